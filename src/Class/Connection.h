@@ -1,0 +1,45 @@
+// The state that every screen shares for the life of the process. None of it is saved.
+#pragma once
+
+#include "Letters.h"
+#include "Row.h"
+
+#include <memory>
+
+class Database;
+
+namespace Connection {
+
+/// The way of entering items that was chosen last.
+enum EntryMode { CardEntry = 0, ListEntry = 1, GridEntry = 2, OffersEntry = 3, CountEntry = 4 };
+
+/// Full path of Vendaro.db.
+inline QString Connection;
+/// The one connection on that file; screens reach it through database().
+inline std::shared_ptr<Database> sqlConnection;
+
+/// {Code, Name, Cnt} of the categories that hold items.
+inline Rows Categories;
+/// {Code, Name, Logo, Cnt} of the manufacturers that hold items.
+inline Rows Mani;
+inline QList<Letters> Litems;
+
+/// The start screen has been passed.
+inline bool StaticLoged = false;
+/// The customer list or the route has been shown, so documents may be started.
+inline bool AllowOrders = false;
+inline int ActiveIndex = CardEntry;
+
+/// Item searches over the salesman's assortment, ordered by Serial: every column of Item, then the local
+/// stock as Balance, LastPrice, Qty and Bonos. :T1 is a LIKE pattern for name or code (Search...) or a
+/// category code (Seach...), :T2 the customer and :T3 the document type. The Edit twins also find deleted
+/// items.
+extern const QString SearchLikeItemNameItemCode;
+extern const QString SeachAll;
+extern const QString SearchLikeItemNameItemCodeEdit;
+extern const QString SeachAllEdit;
+
+/// Puts everything back as a new process has it.
+void reset();
+
+} // namespace Connection

@@ -1,0 +1,83 @@
+#include "VendaroMobile.h"
+
+#include "Connection.h"
+#include "Database.h"
+#include "Fonts.h"
+#include "ItemFilters.h"
+#include "LocalizedStrings.h"
+#include "Order.h"
+#include "Payment.h"
+#include "Screen.h"
+#include "Screens.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+VendaroMobile::VendaroMobile(const Options &options) : m_navigator(std::make_unique<Navigator>())
+{
+    registerScreens();
+    LocalizedStrings::useArabic();
+    openDatabase(options.dataDir);
+    m_navigator->push(Screen::VendaroHomeView);
+    openWindow(options.splashTime);
+}
+
+VendaroMobile::~VendaroMobile()
+{
+    // Layouts go before the screens they show, and screens before the database they read.
+    m_engine.reset();
+    m_navigator.reset();
+    Connection::reset();
+    Order::Ord = {};
+    Payment::Pay.emplace();
+}
+
+QString VendaroMobile::databasePath(const QString &dataDir)
+{
+    return QDir(dataDir).absoluteFilePath("Vendaro.db");
+}
+
+void VendaroMobile::openDatabase(const QString &dataDir)
+{
+    QDir().mkpath(dataDir);
+    Connection::Connection = databasePath(dataDir);
+    try {
+        Connection::sqlConnection = std::make_shared<Database>(Connection::Connection);
+        cacheItemFilters(database(), CountedItems::Assortment);
+        Connection::Litems = letterIndex();
+    } catch (const DatabaseError &) {
+        // A new file has no tables yet, and the start screen reports a bad one.
+    }
+}
+
+void VendaroMobile::openWindow(std::chrono::milliseconds splashTime)
+{
+    installFonts();
+    if (QQuickStyle::name() != u"Basic")
+        QQuickStyle::setStyle("Basic");
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath("qrc:/qt/qml");
+    m_engine->setInitialProperties({
+        {"navigator", QVariant::fromValue(m_navigator.get())},
+        {"messages", QVariant::fromValue(&m_messages)},
+        {"splashTime", static_cast<int>(splashTime.count())},
+    });
+    m_engine->load(QUrl("qrc:/qt/qml/Vendaro/Views/MainWindow.qml"));
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
+    if (m_window)
+        m_window->installEventFilter(this);
+}
+
+bool VendaroMobile::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+
+    const auto *press = static_cast<QKeyEvent *>(event);
+    if (press->key() != Qt::Key_Back && press->key() != Qt::Key_Escape)
+        return false;
+    return press->isAutoRepeat() || m_navigator->back();
+}

@@ -1,0 +1,228 @@
+#include "Database.h"
+
+#include "Connection.h"
+
+#include <QScopeGuard>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int busyTimeoutMs = 2000;
+constexpr double largestExactInteger = 9007199254740992.0;
+
+template <typename Call>
+auto translatingErrors(Call call)
+{
+    try {
+        return call();
+    } catch (const SQLite::Exception &error) {
+        throw DatabaseError(error.what());
+    }
+}
+
+void bindValue(SQLite::Statement &statement, int index, const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        return statement.bind(index);
+    case QMetaType::Double: {
+        const double number = value.toDouble();
+        if (number == std::trunc(number) && std::abs(number) <= largestExactInteger)
+            return statement.bind(index, static_cast<int64_t>(number));
+        return statement.bind(index, number); // SQLite stores NaN as NULL.
+    }
+    case QMetaType::QString: {
+        const QString text = value.toString();
+        return text.isNull() ? statement.bind(index) : statement.bind(index, text.toStdString());
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return statement.bind(index, bytes.constData(), static_cast<int>(bytes.size()));
+    }
+    default:
+        return statement.bind(index, static_cast<int64_t>(value.toLongLong()));
+    }
+}
+
+QVariant columnValue(const SQLite::Column &column)
+{
+    switch (column.getType()) {
+    case SQLITE_INTEGER:
+        return static_cast<qlonglong>(column.getInt64());
+    case SQLITE_FLOAT:
+        return column.getDouble();
+    case SQLITE_TEXT: {
+        const char *text = column.getText();
+        return QString::fromUtf8(text, column.getBytes());
+    }
+    case SQLITE_BLOB: {
+        const auto *bytes = static_cast<const char *>(column.getBlob());
+        return QByteArray(bytes, column.getBytes());
+    }
+    default:
+        return {};
+    }
+}
+
+/// Never repeats within the process, so a cache also notices that the connection was replaced.
+quint64 nextRevision()
+{
+    static std::atomic<quint64> revision = 0;
+    return ++revision;
+}
+
+} // namespace
+
+Statement::Statement(std::unique_ptr<SQLite::Statement> statement) : m_statement(std::move(statement)) {}
+
+Statement::Statement(Statement &&) noexcept = default;
+
+Statement::~Statement() = default;
+
+void Statement::bind(const Values &values)
+{
+    if (values.size() != m_statement->getBindParameterCount())
+        throw DatabaseError("the statement's parameters and the values given differ in number");
+    for (int i = 0; i < values.size(); ++i)
+        bindValue(*m_statement, i + 1, values[i]);
+}
+
+int Statement::execute(const Values &values)
+{
+    return translatingErrors([&] {
+        const auto reset = qScopeGuard([this] { m_statement->tryReset(); });
+        bind(values);
+        while (m_statement->executeStep()) {
+        }
+        return m_statement->getChanges();
+    });
+}
+
+void Statement::forEach(const Values &values, const std::function<void(const Row &)> &visit)
+{
+    translatingErrors([&] {
+        const auto reset = qScopeGuard([this] { m_statement->tryReset(); });
+        bind(values);
+
+        const int count = m_statement->getColumnCount();
+        QByteArrayList columns;
+        for (int i = 0; i < count; ++i)
+            columns.append(m_statement->getColumnName(i));
+
+        while (m_statement->executeStep()) {
+            QVariantList fields;
+            fields.reserve(count);
+            for (int i = 0; i < count; ++i)
+                fields.append(columnValue(m_statement->getColumn(i)));
+            visit(Row(columns, std::move(fields)));
+        }
+    });
+}
+
+Database::Database(const QString &path, Access access) : m_fileRevision(nextRevision())
+{
+    const int flags =
+        access == ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
+    m_connection = translatingErrors(
+        [&] { return std::make_unique<SQLite::Database>(path.toStdString(), flags, busyTimeoutMs); });
+    watchChanges();
+}
+
+Database::~Database() = default;
+
+Statement Database::prepare(const QString &sql)
+{
+    return Statement(translatingErrors(
+        [&] { return std::make_unique<SQLite::Statement>(*m_connection, sql.toStdString()); }));
+}
+
+int Database::execute(const QString &sql, const Values &values)
+{
+    return prepare(sql).execute(values);
+}
+
+void Database::insert(const char *table, const Values &values)
+{
+    const QString places = QStringLiteral("?,").repeated(values.size()).chopped(1);
+    execute(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, places), values);
+}
+
+Rows Database::rows(const QString &sql, const Values &values)
+{
+    Rows found;
+    forEach(sql, values, [&](const Row &row) { found.append(row); });
+    return found;
+}
+
+void Database::forEach(const QString &sql, const Values &values,
+                       const std::function<void(const Row &)> &visit)
+{
+    prepare(sql).forEach(values, visit);
+}
+
+QVariant Database::value(const QString &sql, const Values &values)
+{
+    return rows(sql, values).value(0).values().value(0);
+}
+
+void Database::transaction(const std::function<void()> &work)
+{
+    const bool nested = !sqlite3_get_autocommit(m_connection->getHandle());
+    execute(nested ? "SAVEPOINT work" : "BEGIN IMMEDIATE");
+    try {
+        work();
+        execute(nested ? "RELEASE work" : "COMMIT");
+    } catch (...) {
+        // After a full disk SQLite has rolled back by itself, and this finds nothing left to undo.
+        m_connection->tryExec(nested ? "ROLLBACK TO work; RELEASE work" : "ROLLBACK");
+        m_fileRevision = nextRevision();
+        throw;
+    }
+}
+
+quint64 Database::revision(std::initializer_list<const char *> tables)
+{
+    // data_version moves when another connection commits.
+    const qint64 dataVersion = value("PRAGMA data_version").toLongLong();
+    if (std::exchange(m_dataVersion, dataVersion) != dataVersion)
+        m_fileRevision = nextRevision();
+
+    quint64 latest = m_fileRevision;
+    for (const char *table : tables)
+        latest = std::max(latest, m_tableRevisions.value(QByteArray(table).toLower()));
+    return latest;
+}
+
+void Database::watchChanges()
+{
+    static constexpr auto touch = [](void *self, const char *table) {
+        static_cast<Database *>(self)->m_tableRevisions[QByteArray(table).toLower()] = nextRevision();
+    };
+    sqlite3_update_hook(
+        m_connection->getHandle(),
+        [](void *self, int, const char *, const char *table, sqlite3_int64) { touch(self, table); }, this);
+
+    // The update hook misses a table that is emptied, created, dropped or renamed as a whole.
+    sqlite3_set_authorizer(
+        m_connection->getHandle(),
+        [](void *self, int action, const char *first, const char *second, const char *, const char *) {
+            if (action == SQLITE_DELETE || action == SQLITE_CREATE_TABLE || action == SQLITE_DROP_TABLE)
+                touch(self, first);
+            else if (action == SQLITE_ALTER_TABLE)
+                touch(self, second);
+            return SQLITE_OK;
+        },
+        this);
+}
+
+Database &database()
+{
+    if (!Connection::sqlConnection)
+        throw DatabaseError("the database is not open");
+    return *Connection::sqlConnection;
+}

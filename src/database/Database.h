@@ -1,0 +1,84 @@
+// A synchronous connection on an SQLite file.
+#pragma once
+
+#include "Row.h"
+
+#include <QHash>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace SQLite {
+class Database;
+class Statement;
+} // namespace SQLite
+
+/// What every failure of the database is thrown as.
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+/// The values of a statement's parameters, in the order of their first appearance.
+/// A null string and an unset real are NULL; a whole real is bound as an integer, so a TEXT column gets
+/// "123".
+using Values = QVariantList;
+
+/// A statement prepared once, for loops that run it many times.
+class Statement {
+public:
+    Statement(Statement &&) noexcept;
+    ~Statement();
+
+    /// Returns the number of rows changed.
+    int execute(const Values &values = {});
+    void forEach(const Values &values, const std::function<void(const Row &)> &visit);
+
+private:
+    friend class Database;
+    explicit Statement(std::unique_ptr<SQLite::Statement> statement);
+    void bind(const Values &values);
+
+    std::unique_ptr<SQLite::Statement> m_statement;
+};
+
+class Database {
+    Q_DISABLE_COPY_MOVE(Database)
+public:
+    enum Access { ReadWrite, ReadOnly };
+
+    /// With ReadWrite, a missing file is created.
+    explicit Database(const QString &path, Access access = ReadWrite);
+    ~Database();
+
+    Statement prepare(const QString &sql);
+    /// Returns the number of rows changed.
+    int execute(const QString &sql, const Values &values = {});
+    /// Inserts one row, its values in column order.
+    void insert(const char *table, const Values &values);
+
+    Rows rows(const QString &sql, const Values &values = {});
+    /// Visits the rows without keeping them.
+    void forEach(const QString &sql, const Values &values, const std::function<void(const Row &)> &visit);
+    /// The first column of the first row; NULL when there is no row.
+    QVariant value(const QString &sql, const Values &values = {});
+
+    /// Runs the work all or nothing: whatever it throws undoes it and is thrown on. May be nested.
+    void transaction(const std::function<void()> &work);
+
+    /// A number that changes whenever one of the tables may have, whoever wrote to it. Caches compare it.
+    quint64 revision(std::initializer_list<const char *> tables);
+
+private:
+    void watchChanges();
+
+    QHash<QByteArray, quint64> m_tableRevisions;
+    quint64 m_fileRevision;
+    qint64 m_dataVersion = 0;
+    std::unique_ptr<SQLite::Database> m_connection;
+};
+
+/// The application's shared connection. Throws when the file could not be opened.
+Database &database();

@@ -1,0 +1,9 @@
+// Filling the cached category and manufacturer lists that the item-entry screens filter by.
+#pragma once
+
+class Database;
+
+enum class CountedItems { Assortment, All };
+
+/// Replaces Connection::Categories and Connection::Mani.
+void cacheItemFilters(Database &db, CountedItems counted);

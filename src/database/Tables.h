@@ -1,0 +1,13 @@
+// The tables of Vendaro.db. The file is a format: names, column order and column count are binding,
+// because most inserts, a data file's among them, give their values by position.
+#pragma once
+
+#include <span>
+
+struct Table {
+    const char *name;
+    const char *columns;
+};
+
+/// Every table in its latest shape, in creation order.
+std::span<const Table> tables();

@@ -1,0 +1,94 @@
+#include "Numbers.h"
+
+#include <QLocale>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+using Digits = std::array<char, 64>;
+
+/// Subtracting near neighbours leaves noise that is large for the result, so decimals are limited too.
+constexpr int significantDigits = 15;
+constexpr int meaningfulDecimals = 11;
+
+template <typename... Format>
+std::string_view write(Digits &digits, double number, Format... format)
+{
+    return {digits.data(), std::to_chars(digits.begin(), digits.end(), number, format...).ptr};
+}
+
+double read(std::string_view text)
+{
+    double number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+} // namespace
+
+QString numberText(double number)
+{
+    if (std::isnan(number))
+        return QStringLiteral("NaN");
+    if (std::isinf(number))
+        return number > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    if (number == 0)
+        return QStringLiteral("0");
+
+    const double size = std::abs(number);
+    if (size >= 1e-6 && size < 1e21)
+        return QString::number(number, 'f', QLocale::FloatingPointShortest);
+    return QString::number(number, 'e', QLocale::FloatingPointShortest).replace("e-0", "e-");
+}
+
+QString valueText(const QVariant &value)
+{
+    if (value.isNull())
+        return QStringLiteral("null");
+    return value.typeId() == QMetaType::Double ? numberText(value.toDouble()) : value.toString();
+}
+
+double toNumber(QStringView text)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    return ok && std::isfinite(number) ? number : unsetNumber;
+}
+
+int toInt(double number)
+{
+    const double whole = std::trunc(number);
+    const bool fits = whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(whole) : 0;
+}
+
+int toInt(QStringView text)
+{
+    return toInt(toNumber(text));
+}
+
+double denoised(double number)
+{
+    if (!std::isfinite(number))
+        return number;
+    Digits digits;
+    if (std::abs(number) < std::pow(10.0, significantDigits - meaningfulDecimals))
+        return read(write(digits, number, std::chars_format::fixed, meaningfulDecimals));
+    return read(write(digits, number, std::chars_format::general, significantDigits));
+}
+
+double cut2(double number)
+{
+    number = denoised(number);
+    if (!std::isfinite(number) || number == std::trunc(number))
+        return number;
+    Digits digits;
+    const std::string_view text = write(digits, number, std::chars_format::fixed);
+    return read(text.substr(0, text.find('.') + 3));
+}

@@ -1,0 +1,55 @@
+// How numbers are written, read and cut. All text here is in Western digits, whatever the locale.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <limits>
+
+/// A real that holds no value. It is stored as NULL.
+inline constexpr double unsetNumber = std::numeric_limits<double>::quiet_NaN();
+
+/// The shortest text that reads back as the same number: "5", "2.5", "NaN", "1e+21".
+QString numberText(double number);
+
+/// A database value as uploads and labels write it: numbers by numberText(), NULL as "null".
+QString valueText(const QVariant &value);
+
+/// Blanks around the text are ignored, an empty text is 0, and anything that is no number is unsetNumber.
+double toNumber(QStringView text);
+
+/// The whole-number part; 0 for a number that is unset or does not fit.
+int toInt(double number);
+int toInt(QStringView text);
+
+/// The number without the binary noise that arithmetic leaves in its last digits: 2.3 - 1 gives 1.3.
+double denoised(double number);
+
+/// Cuts after the second decimal and never rounds: 2.678 gives 2.67.
+double cut2(double number);
+
+/// A computed value as a screen shows it uncut.
+inline QString computedText(double number)
+{
+    return numberText(denoised(number));
+}
+
+/// A value as a screen shows it cut to two decimals.
+inline QString cutText(double number)
+{
+    return numberText(cut2(number));
+}
+
+/// Adds any number of amounts without letting their noise pile up into a lost cent.
+class Sum {
+public:
+    Sum &operator+=(double amount)
+    {
+        m_total += amount;
+        return *this;
+    }
+    double value() const { return denoised(static_cast<double>(m_total)); }
+
+private:
+    long double m_total = 0;
+};

@@ -1,0 +1,7 @@
+// Text as it stands inside the XML documents that the device writes by hand.
+#pragma once
+
+#include <QString>
+
+/// Escapes "&", "<" and ">", and leaves out the characters that XML cannot carry.
+QString xmlText(QStringView text);

@@ -1,0 +1,6 @@
+// A button of the action bar.
+import QtQuick
+
+ActionButton {
+    kind: ActionButton.Bar
+}

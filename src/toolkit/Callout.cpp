@@ -1,0 +1,16 @@
+#include "Callout.h"
+
+void Callout::open()
+{
+    static quint64 openings = 0;
+    if (isOpen())
+        return;
+    m_openedAs = ++openings;
+    emit isOpenChanged();
+}
+
+void Callout::close()
+{
+    if (std::exchange(m_openedAs, 0) != 0)
+        emit isOpenChanged();
+}

@@ -1,0 +1,61 @@
+#include "Keypad.h"
+
+#include "Numbers.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+/// More digits than a real can hold would be stored as another number than the one keyed.
+constexpr qsizetype longestEntry = 15;
+
+} // namespace
+
+void Keypad::edit(const QString &field, const QString &text)
+{
+    m_field = field;
+    emit fieldChanged();
+    setEntry(text);
+    open();
+}
+
+void Keypad::Bind(const QString &key)
+{
+    if ((key == u"." && m_entry.contains(key)) || m_entry.size() >= longestEntry)
+        return;
+    setEntry(m_entry == u"0" ? key : m_entry + key);
+    emit keyed(m_entry);
+}
+
+void Keypad::type(const QString &text)
+{
+    static const QRegularExpression number(R"(^[0-9]*(\.[0-9]{0,2})?)");
+    setEntry(number.match(text).captured().left(longestEntry));
+}
+
+void Keypad::clear()
+{
+    setEntry("0");
+}
+
+void Keypad::accept()
+{
+    const double number = toNumber(m_entry);
+    dismiss();
+    emit accepted(std::isnan(number) ? 0 : number);
+}
+
+void Keypad::dismiss()
+{
+    clear();
+    close();
+}
+
+// Always notifies: the entry box may hold typed text that was cut away.
+void Keypad::setEntry(const QString &entry)
+{
+    m_entry = entry;
+    emit entryChanged();
+}

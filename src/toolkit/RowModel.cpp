@@ -1,0 +1,101 @@
+#include "RowModel.h"
+
+#include <cctype>
+
+namespace {
+
+/// QML property names start in lower case: "WName" is "wName", "QTY1" is "qty1", "MAXBalance" is
+/// "maxBalance".
+QByteArray qmlName(const QByteArray &column)
+{
+    qsizetype capitals = 0;
+    while (capitals < column.size() && std::isupper(column[capitals]))
+        ++capitals;
+    if (capitals > 1 && capitals < column.size() && std::islower(column[capitals]))
+        --capitals;
+    return column.first(capitals).toLower() + column.sliced(capitals);
+}
+
+} // namespace
+
+RowModel::Role::Role(const char *column) : Role(column, [column](const Row &row) { return row.text(column); })
+{
+}
+
+RowModel::Role::Role(const char *column, QString (*format)(double))
+    : Role(column, [column, format](const Row &row) { return format(row.number(column)); })
+{
+}
+
+RowModel::Role::Role(const char *name, std::function<QVariant(const Row &)> read)
+    : name(qmlName(name)), read(std::move(read))
+{
+}
+
+RowModel::RowModel(std::initializer_list<Role> roles) : m_roles(roles) {}
+
+void RowModel::setRows(Rows rows)
+{
+    setCurrentRow(-1);
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    emit countChanged();
+}
+
+void RowModel::setRow(int row, const Row &values)
+{
+    if (!has(row))
+        return;
+    m_rows[row] = values;
+    emit dataChanged(index(row), index(row));
+}
+
+void RowModel::append(const Row &values)
+{
+    beginInsertRows({}, count(), count());
+    m_rows.append(values);
+    endInsertRows();
+    emit countChanged();
+}
+
+void RowModel::remove(int row)
+{
+    if (!has(row))
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
+    if (row <= m_currentRow)
+        setCurrentRow(row == m_currentRow ? -1 : m_currentRow - 1);
+    emit countChanged();
+}
+
+void RowModel::setCurrentRow(int row)
+{
+    if (!has(row))
+        row = -1;
+    if (std::exchange(m_currentRow, row) != row)
+        emit currentRowChanged();
+}
+
+int RowModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant RowModel::data(const QModelIndex &index, int role) const
+{
+    const auto position = static_cast<size_t>(role - Qt::UserRole);
+    if (!has(index.row()) || position >= m_roles.size())
+        return {};
+    return m_roles[position].read(m_rows[index.row()]);
+}
+
+QHash<int, QByteArray> RowModel::roleNames() const
+{
+    QHash<int, QByteArray> names;
+    for (const Role &role : m_roles)
+        names.insert(Qt::UserRole + static_cast<int>(names.size()), role.name);
+    return names;
+}

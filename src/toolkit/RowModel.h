@@ -1,0 +1,66 @@
+// The rows of a list or grid, and which of them is chosen.
+#pragma once
+
+#include "Row.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <vector>
+
+class RowModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its screen")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int currentRow READ currentRow WRITE setCurrentRow NOTIFY currentRowChanged)
+public:
+    /// What a delegate can read of a row. It is worked out only for the rows that are drawn.
+    struct Role {
+        /// The column's text, NULL as nothing, under its name in QML's case: ItemCode is itemCode, QTY is
+        /// qty.
+        Role(const char *column);
+        /// The column's number as `format` writes it, such as cutText.
+        Role(const char *column, QString (*format)(double));
+        Role(const char *name, std::function<QVariant(const Row &)> read);
+
+        QByteArray name;
+        std::function<QVariant(const Row &)> read;
+    };
+
+    RowModel(std::initializer_list<Role> roles);
+
+    const Rows &rows() const { return m_rows; }
+    int count() const { return static_cast<int>(m_rows.size()); }
+    /// An empty row for a position that the list does not have.
+    Row at(int row) const { return m_rows.value(row); }
+
+    /// Replaces the list; nothing is chosen afterwards.
+    void setRows(Rows rows);
+    void clear() { setRows({}); }
+    /// These three keep the list's scroll position and the other rows' delegates.
+    void setRow(int row, const Row &values);
+    void append(const Row &values);
+    void remove(int row);
+
+    /// -1 when nothing is chosen.
+    int currentRow() const { return m_currentRow; }
+    void setCurrentRow(int row);
+    Row current() const { return at(m_currentRow); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void countChanged();
+    void currentRowChanged();
+
+private:
+    bool has(int row) const { return row >= 0 && row < count(); }
+
+    std::vector<Role> m_roles;
+    Rows m_rows;
+    int m_currentRow = -1;
+};

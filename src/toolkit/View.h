@@ -1,0 +1,77 @@
+// The base of every screen and pane: its state and behaviour, without its layout.
+#pragma once
+
+#include "ScreenId.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+class Navigator;
+
+/// A view lives from its push until it is popped; its layout exists only while it is shown.
+/// Navigators and callouts made with the view as their parent follow its activation and its back action.
+class View : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the navigator")
+    Q_PROPERTY(bool actionBarVisible READ actionBarVisible NOTIFY actionBarVisibleChanged)
+public:
+    const ScreenData &data() const { return m_data; }
+    bool isActive() const { return m_active; }
+
+    /// The navigator whose stack holds this view.
+    Navigator *navigator() const;
+    /// The view in whose pane or pop-up this one stands; null on the application's navigator.
+    View *host() const;
+
+    /// The nearest host, or host's host, that implements the interface; null when there is none.
+    template <typename Interface>
+    Interface *hostAs() const
+    {
+        for (View *view = host(); view; view = view->host()) {
+            if (auto *found = dynamic_cast<Interface *>(view))
+                return found;
+        }
+        return nullptr;
+    }
+
+    bool actionBarVisible() const { return m_actionBarVisible; }
+    void setActionBarVisible(bool visible);
+
+    /// Pops to the application's first screen, also from inside a pane.
+    Q_INVOKABLE void goHome();
+    /// Pops this screen.
+    Q_INVOKABLE void goBack();
+
+signals:
+    void actionBarVisibleChanged();
+
+protected:
+    /// Runs once, before the first activation; the data record and the host are known by then.
+    virtual void initialize() {}
+    /// Runs each time the view is shown, before its layout is made. A database failure just ends it.
+    virtual void activate() {}
+    /// Runs each time the view is covered or popped. Drop long lists here: covered screens pile up.
+    virtual void deactivate() {}
+    /// The device's back action. Closes an open callout or pops a nested navigator, and says whether it did.
+    virtual bool handleBack();
+
+    void push(ScreenId screen, const ScreenData &data = {});
+
+    /// Runs a read whose failure shows nothing, and says whether it succeeded.
+    static bool tryRead(const std::function<void()> &read);
+    /// Runs the writes as one transaction. If it fails nothing has changed, and the salesman is told
+    /// `failure`. Change memory only after it has returned true.
+    static bool tryWrite(const QString &failure, const std::function<void()> &writes);
+
+private:
+    friend class Navigator;
+    void setActive(bool active);
+
+    ScreenData m_data;
+    bool m_initialized = false;
+    bool m_active = false;
+    bool m_actionBarVisible = true;
+};

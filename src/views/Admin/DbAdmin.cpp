@@ -1,0 +1,118 @@
+#include "DbAdmin.h"
+
+#include "BuildSettings.h"
+#include "Database.h"
+#include "DeviceSettings.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "Screen.h"
+
+#include <cmath>
+
+namespace {
+
+double numberOrZero(const QString &text)
+{
+    const double number = toNumber(text);
+    return std::isnan(number) ? 0 : number;
+}
+
+} // namespace
+
+DbAdmin::DbAdmin()
+{
+    for (const QString &preset : QString(BuildSettings::presetAddresses).split(';', Qt::SkipEmptyParts))
+        m_presets.append({{"Name", preset.section('|', 0, 0)}, {"URL", preset.section('|', 1)}});
+}
+
+void DbAdmin::choosePreset(int row)
+{
+    m_address = m_presets.at(row).text("URL");
+    emit formChanged();
+}
+
+void DbAdmin::save()
+{
+    m_failures.clear();
+    collectingFailure([this] { database().transaction([this] { store(); }); });
+    if (!m_failures.isEmpty())
+        Messages::showFailure(tr("تعذّر حفظ الإعدادات، ولم يتغيّر شيء."));
+    emit formChanged();
+}
+
+void DbAdmin::openMaintenance()
+{
+    push(Screen::SqlOperations);
+}
+
+void DbAdmin::activate()
+{
+    m_failures.clear();
+    collectingFailure([this] { loadDevice(deviceInfo(database())); });
+    collectingFailure([this] { loadDisplay(displaySettings(database())); });
+    collectingFailure([this] { loadRights(salesmanSettings(database())); });
+    emit formChanged();
+}
+
+void DbAdmin::loadDevice(const Row &device)
+{
+    if (device.isEmpty())
+        return;
+    m_deviceId = device.text("ID");
+    m_address = device.text("WSDl");
+    m_density = device.text("DPI");
+    m_deleteAfterSend = device.number("DeleteAfterSend") == 1;
+    m_exportFile = device.number("ExportFile") == 1;
+    m_master = device.number("Master") == 1;
+}
+
+void DbAdmin::loadDisplay(const Row &settings)
+{
+    if (settings.isEmpty())
+        return;
+    m_listColumns = settings.text("ListViewCount");
+    m_catalogColumns = settings.text("CatalogLisyView");
+    m_vat = settings.text("VAT");
+    m_showUnit2 = settings.number("ShowUnit2") == 1;
+    m_chooseItemsRep = settings.number("ChooseItemsRep") == 1;
+    m_sendAfterSave = settings.number("SendAfterSave") == 1;
+}
+
+void DbAdmin::loadRights(const Row &rights)
+{
+    if (rights.isEmpty())
+        return;
+    m_modifyPrice = rights.number("ModifyPrice") == 1;
+    m_addNewCustomers = rights.number("AddNewCustomers") == 1;
+}
+
+void DbAdmin::store() const
+{
+    Database &db = database();
+    db.execute("DELETE FROM DeviceInfo");
+    db.execute(
+        R"(
+        INSERT INTO DeviceInfo (ID, USERNAME, Password, WSDl, DPI, DeleteAfterSend, ExportFile, UseLastPrice, Master)
+        VALUES (?, '', '', ?, ?, ?, ?, 0, ?))",
+        {toInt(m_deviceId), m_address, numberOrZero(m_density), m_deleteAfterSend, m_exportFile, m_master});
+
+    db.execute("DELETE FROM Settings");
+    db.execute(R"(
+        INSERT INTO Settings (Lang, ListViewCount, ShowUnit2, WebService, SendAfterSave, SendAfter, NotificationCode,
+            OS, VAT, CatalogLisyView, Change, ShowInvoice, ShowPayment, DPI, ChooseItemsRep)
+        VALUES (0, ?, ?, '', ?, 0, '', 1, ?, ?, 0, 0, 0, 160, ?))",
+               {toInt(m_listColumns), m_showUnit2, m_sendAfterSave, numberOrZero(m_vat),
+                toInt(m_catalogColumns), m_chooseItemsRep});
+
+    db.execute("UPDATE SalesManGeneralSettings SET ModifyPrice = ?, AddNewCustomers = ?",
+               {m_modifyPrice, m_addNewCustomers});
+}
+
+void DbAdmin::collectingFailure(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const DatabaseError &error) {
+        m_failures += (m_failures.isEmpty() ? "" : "; ") + error.message();
+    }
+}

@@ -1,0 +1,37 @@
+#include "Password.h"
+
+#include "BuildSettings.h"
+#include "Database.h"
+#include "DbAdmin.h"
+#include "Messages.h"
+
+void Password::key(const QString &digit)
+{
+    m_code += digit;
+    emit codeChanged();
+}
+
+void Password::clear()
+{
+    m_code.clear();
+    emit codeChanged();
+}
+
+void Password::enter()
+{
+    const bool isRight = m_code == BuildSettings::accessCode;
+    // Also the right one: this screen stays on the stack, and must not stay unlocked.
+    clear();
+    if (isRight)
+        push(ScreenId::of<DbAdmin>());
+}
+
+void Password::compact()
+{
+    try {
+        database().execute("VACUUM");
+    } catch (const DatabaseError &error) {
+        // Not into the code box, which would mask it.
+        Messages::showFailure(tr("تعذّر ضغط قاعدة البيانات."), error.message());
+    }
+}

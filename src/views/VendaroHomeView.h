@@ -1,0 +1,33 @@
+// The home screen: the menu, and which server and device code the tablet works with.
+#pragma once
+
+#include "View.h"
+
+class VendaroHomeView : public View {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(HomeScreen)
+    QML_UNCREATABLE("Made by the navigator")
+    Q_PROPERTY(QString server READ server CONSTANT)
+    Q_PROPERTY(QString device MEMBER m_device NOTIFY refreshed)
+    Q_PROPERTY(QString notesPicture MEMBER m_notesPicture NOTIFY refreshed)
+public:
+    VendaroHomeView();
+
+    /// The service address as it was when this screen was made, without the parts that every address has.
+    QString server() const;
+
+    Q_INVOKABLE bool canOpen(const QString &screen) const;
+    Q_INVOKABLE void open(const QString &screen);
+
+signals:
+    void refreshed();
+
+protected:
+    void initialize() override;
+    void activate() override;
+
+private:
+    QString m_address;
+    QString m_device;
+    QString m_notesPicture;
+};

@@ -1,0 +1,23 @@
+#include "DocumentExit.h"
+
+#include "Navigator.h"
+#include "Order.h"
+#include "Screen.h"
+
+ScreenData customerRecord(const QString &name, double code)
+{
+    return {.Nam = name, .Cod = numberText(code)};
+}
+
+void DocumentExit::Checkback()
+{
+    if (Order::Ord.Hdr.Status == DocumentStatus::Open)
+        open();
+}
+
+void DocumentExit::leave()
+{
+    const Header &header = Order::Ord.Hdr;
+    m_owner->navigator()->push(Screen::CustomerDashBoardView,
+                               customerRecord(header.CustName, header.Customer));
+}

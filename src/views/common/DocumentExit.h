@@ -1,0 +1,24 @@
+// Leaving an unsaved document, which every screen on its road asks about in the same way.
+#pragma once
+
+#include "Callout.h"
+
+/// The data record of a push that is about one customer.
+ScreenData customerRecord(const QString &name, double code);
+
+/// ConfirmExitPopup draws it.
+class DocumentExit : public Callout {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its screen")
+public:
+    explicit DocumentExit(View *owner) : Callout(owner), m_owner(owner) {}
+
+    /// The back button: asks while the document is open, and otherwise does nothing.
+    Q_INVOKABLE void Checkback();
+    /// Returns to the document's customer without storing anything.
+    Q_INVOKABLE void leave();
+
+private:
+    View *m_owner;
+};

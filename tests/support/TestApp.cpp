@@ -1,0 +1,53 @@
+#include "TestApp.h"
+
+#include "ItemTree.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+const VendaroMobile::Options &failingOnWarnings(const VendaroMobile::Options &options)
+{
+    // Anything but Qt's remark on a machine without a desktop session.
+    QTest::failOnWarning(QRegularExpression("^(?!QStandardPaths: )"));
+    return options;
+}
+
+QString preparedFolder(const TestData &data, const std::function<void()> &prepare)
+{
+    database().transaction(prepare);
+    return data.dataDir();
+}
+
+} // namespace
+
+RunningApplication::RunningApplication(const VendaroMobile::Options &options)
+    : application(failingOnWarnings(options))
+{
+}
+
+AppOnFolder::AppOnFolder(const QString &dataDir, std::chrono::milliseconds splashTime)
+    : RunningApplication({dataDir, splashTime}), Driver(application)
+{
+}
+
+void AppOnFolder::look(const QString &name)
+{
+    QDir().mkpath(PICTURES_DIR);
+    QStringList faults;
+    for (const QSize size : {smallScreen, largeScreen}) {
+        resize(size);
+        picture().save(QStringLiteral(PICTURES_DIR "/%1-%2.png").arg(name).arg(size.width()));
+        for (const QString &fault : layoutFaults(window()))
+            faults.append(QStringLiteral("%1 at %2: %3").arg(name).arg(size.width()).arg(fault));
+    }
+    QVERIFY2(faults.isEmpty(), faults.join('\n').toUtf8());
+}
+
+TestApp::TestApp(const QString &statements) : TestApp([&] { sql(statements); }) {}
+
+TestApp::TestApp(const std::function<void()> &prepare) : AppOnFolder(preparedFolder(*this, prepare))
+{
+    tap("CmdLog");
+}

@@ -1,0 +1,54 @@
+// Number and XML text.
+#include "Numbers.h"
+#include "XmlText.h"
+
+#include <QTest>
+
+class TextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void numbersAreWrittenShortest()
+    {
+        const std::pair<double, QString> cases[] = {
+            {5, "5"},          {2.5, "2.5"},   {-0.0, "0"},          {2500000001, "2500000001"},
+            {1e21, "1e+21"},   {1e-7, "1e-7"}, {unsetNumber, "NaN"}, {0.1 + 0.2, "0.30000000000000004"},
+            {1e-6, "0.000001"}};
+        for (const auto &[number, text] : cases)
+            QCOMPARE(numberText(number), text);
+    }
+
+    void cuttingDropsNoiseAndNeverRounds()
+    {
+        const std::pair<double, QString> cases[] = {
+            {2.3 - 1, "1.3"}, {3 * 1.15, "3.45"}, {2.678, "2.67"},
+            {0.999, "0.99"},  {-2.678, "-2.67"},  {100.1 - 100, "0.1"},
+            {0.004, "0"},     {7, "7"},           {1e9 + 0.129, "1000000000.12"}};
+        for (const auto &[number, text] : cases)
+            QCOMPARE(cutText(number), text);
+        QCOMPARE(computedText(1.07 - 1), "0.07");
+    }
+
+    void aLongSumLosesNoCent()
+    {
+        Sum total;
+        for (int i = 0; i < 100000; ++i)
+            total += 0.07;
+        QCOMPARE(cutText(total.value()), "7000");
+    }
+
+    void textIsReadAsAWholeNumber()
+    {
+        const std::pair<QString, int> cases[] = {{"7.9", 7},   {" 12 ", 12}, {"12a", 0}, {"", 0},
+                                                 {"-3.5", -3}, {"1,000", 0}, {"inf", 0}, {"99999999999", 0}};
+        for (const auto &[text, number] : cases)
+            QCOMPARE(toInt(text), number);
+    }
+
+    void xmlTextEscapesAndDropsWhatXmlCannotCarry()
+    {
+        QCOMPARE(xmlText(QString("a&<b>\"\n\x01ز😀") + QChar(0xD800)), "a&amp;&lt;b&gt;\"\nز😀");
+    }
+};
+
+QTEST_GUILESS_MAIN(TextTest)
+#include "TextTest.moc"

@@ -1,0 +1,102 @@
+// The shared controls, touched in the real window.
+#include "DayPicker.h"
+#include "Keypad.h"
+#include "Numbers.h"
+#include "RowModel.h"
+#include "TestApp.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+namespace {
+
+/// Every control on one page, laid over the home screen.
+struct Gallery : TestApp {
+    Gallery()
+    {
+        for (int i = 0; i < 40; ++i)
+            rows.append({{"Name", QString("<b>صنف %1").arg(i)}, {"QTY", i * 1.005}});
+        QQmlComponent component(qmlEngine(&window()), QUrl::fromLocalFile(TEST_FOLDER "/Gallery.qml"));
+        page.reset(
+            component.createWithInitialProperties({{"parent", QVariant::fromValue(item("VendaroHomeView"))},
+                                                   {"rows", QVariant::fromValue(&rows)},
+                                                   {"day", QVariant::fromValue(&day)},
+                                                   {"keypad", QVariant::fromValue(keypad)}}));
+        if (!page)
+            throw std::runtime_error(component.errorString().toStdString());
+    }
+
+    RowModel rows{
+        "Name", {"QTY", cutText}, {"odd", [](const Row &row) { return row.integer("QTY") % 2 == 1; }}};
+    DayPicker day;
+    Keypad *keypad = new Keypad(application.navigator().current());
+    std::unique_ptr<QObject> page;
+};
+
+} // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theKeypadTakesOneNumber()
+    {
+        Gallery app;
+        QSignalSpy accepted(app.keypad, &Keypad::accepted);
+        const struct {
+            QString before, keys;
+            double number;
+        } cases[] = {{"2", "55", 255}, {"0", ".1.25", 0.125}, {"0", ".", 0}, {"0", "007", 7}};
+        for (const auto &each : cases) {
+            app.keypad->edit("TxtQty", each.before);
+            app.keys(each.keys);
+            app.tap("KeyOk");
+            QCOMPARE(accepted.takeFirst().first().toDouble(), each.number);
+        }
+
+        app.keypad->edit("TxtQty", "0");
+        app.type("TxNumbers", "1.239.5");
+        QCOMPARE(app.text("TxNumbers"), "1.23");
+        app.look("Keypad");
+        app.back();
+        QVERIFY(!app.shows("Calculator") && accepted.isEmpty());
+        QCOMPARE(app.screen(), "VendaroHomeView");
+    }
+
+    void quickMouseClicksAllCount()
+    {
+        Gallery app;
+        app.keypad->edit("TxtQty", "0");
+        QTest::mouseDClick(&app.window(), Qt::LeftButton, {},
+                           app.item("Key1")->mapToScene({20, 20}).toPoint());
+        QCOMPARE(app.text("TxNumbers"), "11");
+    }
+
+    void theGridShowsAndChoosesRows()
+    {
+        Gallery app;
+        app.tap("Grid/35");
+        QCOMPARE(app.rows.currentRow(), 35);
+        app.tap("Grid/1");
+        QCOMPARE(app.rows.currentRow(), 1);
+        QCOMPARE(app.text("Grid/3/qty"), "3.01");
+        app.rows.remove(0);
+        QCOMPARE(app.rows.currentRow(), 0);
+        QCOMPARE(app.text("Grid/0/name"), "<b>صنف 1");
+        app.rows.clear();
+        QCOMPARE(app.count("Grid"), 0);
+    }
+
+    void theSpinnerFollowsTheCalendar()
+    {
+        Gallery app;
+        app.day.setDate({2026, 1, 30});
+        app.tap("CmdDayUp");
+        app.tap("CmdMonthUp");
+        QCOMPARE(app.text("TxtDate"), "28/02/2026");
+    }
+};
+
+VENDARO_TEST_MAIN(ControlsTest)
+#include "ControlsTest.moc"

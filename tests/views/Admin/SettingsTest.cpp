@@ -1,0 +1,87 @@
+// The access code and the device settings.
+#include "BuildSettings.h"
+#include "Schema.h"
+#include "TestApp.h"
+
+namespace {
+
+void openSettings(TestApp &app)
+{
+    app.tap("rr");
+    app.keys(BuildSettings::accessCode);
+    app.tap("OpenDbAdmin");
+}
+
+} // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void onlyTheExactCodeOpensTheSettings()
+    {
+        TestApp app;
+        app.tap("OpenPassword");
+        app.type("TxtPass", QString(BuildSettings::accessCode) + " ");
+        QVERIFY(!app.property("TxtPass", "displayText").toString().contains(BuildSettings::accessCode));
+        app.look("Password");
+        app.tap("OpenDbAdmin");
+        QCOMPARE(app.screen(), "Password");
+        QCOMPARE(app.text("TxtPass"), "");
+
+        app.type("TxtPass", QString(BuildSettings::accessCode) + "\n");
+        QCOMPARE(app.screen(), "DbAdmin");
+        app.back();
+        QCOMPARE(app.text("TxtPass"), "");
+    }
+
+    void compactingGivesTheSpaceBack()
+    {
+        TestApp app("INSERT INTO ItemImages VALUES (1, zeroblob(500000), 1);\nDELETE FROM ItemImages");
+        app.tap("rr");
+        app.tap("CmdCompact");
+        QCOMPARE(app.query("PRAGMA freelist_count"), "0");
+    }
+
+    void savedSettingsOutliveARestart()
+    {
+        TestApp app("INSERT INTO DeviceInfo (ID, WSDl, Master) VALUES (4, 'second', 1)");
+        openSettings(app);
+        QCOMPARE(app.text("TxtWDSl"), "second");
+
+        app.tap("Lst/0");
+        QVERIFY(app.text("TxtWDSl").endsWith("?WSDL"));
+        app.look("DbAdmin");
+        app.type("TxtWDSl", "http://erp/Service.asmx?WSDL ");
+        app.type("TXtDeviceId", "7.9");
+        app.type("TXtDeviceId0", "240");
+        app.type("TxtListViewCount", "12a");
+        app.type("TxtCatalogCount", "5");
+        app.type("TxtVat", "16.5");
+        for (const char *box : {"ckDelete", "CkMaster", "CkShowUnit", "CkChooose", "CkMod"})
+            app.tap(box);
+        app.tap("CmdSave");
+
+        BuildDB(database());
+        QCOMPARE(app.query("SELECT * FROM DeviceInfo"), "7|||http://erp/Service.asmx?WSDL |240|1|0|0|0");
+        QCOMPARE(app.query("SELECT * FROM Settings"), "0|0|1||0|0||1|16.5|5|0|0|0|160|null|1");
+        QCOMPARE(app.query("SELECT ModifyPrice, AddNewCustomers FROM SalesManGeneralSettings"), "0|1");
+    }
+
+    void aFailedSaveChangesNothingAndKeepsTheForm()
+    {
+        TestApp app;
+        openSettings(app);
+        app.breakTable("INSERT", "Settings");
+        app.type("TXtDeviceId", "9");
+        app.tap("CmdSave");
+
+        QCOMPARE(app.text("Lbl"), "broken");
+        QVERIFY(!app.message().isEmpty());
+        QCOMPARE(app.text("TXtDeviceId"), "9");
+        QCOMPARE(app.query("SELECT ID, (SELECT count(*) FROM Settings) FROM DeviceInfo"), "1|1");
+        app.look("DbAdmin-failed");
+    }
+};
+
+VENDARO_TEST_MAIN(SettingsTest)
+#include "SettingsTest.moc"

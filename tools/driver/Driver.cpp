@@ -1,0 +1,230 @@
+#include "Driver.h"
+
+#include "ItemTree.h"
+
+#include <QAbstractItemModel>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+[[noreturn]] void fail(const QString &problem)
+{
+    throw std::runtime_error(problem.toStdString());
+}
+
+QPointingDevice *touchScreen()
+{
+    static QPointingDevice *const device = QTest::createTouchDevice();
+    return device;
+}
+
+/// A page comes before a control or list of the same name, since it is met first.
+QQuickItem *firstNamed(QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *item : visibleItems(root)) {
+        if (item->objectName() == name)
+            return item;
+    }
+    return nullptr;
+}
+
+void scrollIntoView(QQuickItem *item)
+{
+    for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QPointF centre = item->mapToItem(view, item->boundingRect().center());
+        if (centre.y() < 0 || centre.y() >= view->height())
+            view->setProperty("contentY",
+                              view->property("contentY").toReal() + centre.y() - view->height() / 2);
+        if (centre.x() < 0 || centre.x() >= view->width())
+            view->setProperty("contentX",
+                              view->property("contentX").toReal() + centre.x() - view->width() / 2);
+    }
+}
+
+} // namespace
+
+void Driver::useOffscreen()
+{
+    for (const auto &[name, value] :
+         {std::pair{"QT_QPA_PLATFORM", "offscreen"}, {"QT_QUICK_BACKEND", "software"}}) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, value);
+    }
+}
+
+Driver::Driver(VendaroMobile &application) : m_application(application)
+{
+    if (!application.window() || !QTest::qWaitForWindowExposed(application.window()))
+        fail("The application's window did not open");
+    resize(largeScreen);
+}
+
+QString Driver::screen() const
+{
+    return m_application.navigator().current()->metaObject()->className();
+}
+
+QQuickItem *Driver::find(const QString &path)
+{
+    settle();
+    const auto follow = [&](QQuickItem *item) {
+        for (const QString &step : path.split('/')) {
+            bool isRow = false;
+            const int row = step.toInt(&isRow);
+            if (item)
+                item = isRow ? rowOf(item, row) : firstNamed(item, step);
+        }
+        return item;
+    };
+    QQuickItem *inPopup = follow(topPopup(window()));
+    return inPopup ? inPopup : follow(window().contentItem());
+}
+
+QQuickItem *Driver::rowOf(QQuickItem *list, int row)
+{
+    QQuickItem *delegate = nullptr;
+    if (list->inherits("QQuickItemView")) {
+        constexpr int contain = 4;
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, contain));
+        settle();
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, row));
+    } else if (list->inherits("QQuickRepeater")) {
+        QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, row));
+    }
+    return delegate;
+}
+
+QQuickItem *Driver::item(const QString &path)
+{
+    QQuickItem *found = find(path);
+    if (!found)
+        fail(QStringLiteral("%1 does not show %2").arg(screen(), path));
+    return found;
+}
+
+bool Driver::shows(const QString &path)
+{
+    return find(path) != nullptr;
+}
+
+QStringList Driver::column(const QString &list, const char *role)
+{
+    const auto *model = property(list, "model").value<QAbstractItemModel *>();
+    const int key = model ? model->roleNames().key(role, -1) : -1;
+    if (key < 0)
+        fail(QStringLiteral("%1 has no role %2").arg(list, role));
+
+    QStringList values;
+    for (int row = 0; row < model->rowCount(); ++row)
+        values.append(model->index(row, 0).data(key).toString());
+    return values;
+}
+
+QPoint Driver::reach(const QString &path)
+{
+    QQuickItem *target = item(path);
+    scrollIntoView(target);
+    settle();
+
+    const QQuickItem *popup = topPopup(window());
+    if (popup && !popup->isAncestorOf(target))
+        fail(path + " is behind a pop-up");
+    const QPointF centre = target->mapToScene(target->boundingRect().center());
+    if (!drawnRect(target).contains(centre))
+        fail(path + " is out of reach");
+    return centre.toPoint();
+}
+
+void Driver::tap(const QString &path)
+{
+    tapAt(reach(path));
+}
+
+void Driver::tapAt(QPoint position)
+{
+    QTest::touchEvent(&window(), touchScreen()).press(0, position);
+    QTest::touchEvent(&window(), touchScreen()).release(0, position);
+    settle();
+}
+
+void Driver::keys(const QString &characters)
+{
+    for (const QChar character : characters)
+        tap(character == u'.' ? QStringLiteral("KeyPoint") : QStringLiteral("Key") + character);
+}
+
+void Driver::type(const QString &path, const QString &text)
+{
+    tap(path);
+    QQuickItem *box = item(path);
+    if (!box->hasActiveFocus())
+        fail(path + " does not take the keyboard");
+
+    QMetaObject::invokeMethod(box, "selectAll");
+    QTest::keyClick(&window(), Qt::Key_Delete);
+    for (const QChar character : text) {
+        const Qt::Key key = character == u'\n' ? Qt::Key_Return : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, &window(), key, QString(character), Qt::NoModifier);
+    }
+    settle();
+}
+
+void Driver::drag(const QString &path, const QList<QPointF> &points)
+{
+    reach(path);
+    QList<QPoint> positions;
+    for (const QPointF &point : points)
+        positions.append(item(path)->mapToScene(point).toPoint());
+
+    QTest::touchEvent(&window(), touchScreen()).press(0, positions.first());
+    for (const QPoint &position : positions.sliced(1)) {
+        QTest::touchEvent(&window(), touchScreen()).move(0, position);
+        // Moves are delivered once per frame.
+        QTest::qWait(20);
+    }
+    QTest::touchEvent(&window(), touchScreen()).release(0, positions.last());
+    settle();
+}
+
+void Driver::back()
+{
+    QTest::keyClick(&window(), Qt::Key_Back);
+    settle();
+}
+
+void Driver::push(ScreenId screen, const ScreenData &data)
+{
+    m_application.navigator().push(screen, data);
+    settle();
+}
+
+void Driver::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Layouts are worked out with the next frame, so that frame is asked for now.
+    QEvent frame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window(), &frame);
+}
+
+void Driver::waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    if (!QTest::qWaitFor(condition, timeoutMs))
+        fail(QStringLiteral("Waited %1 ms in vain on %2").arg(timeoutMs).arg(screen()));
+    settle();
+}
+
+void Driver::resize(QSize size)
+{
+    window().resize(size);
+    waitUntil([&] { return window().contentItem()->size().toSize() == size; });
+}
+
+QImage Driver::picture()
+{
+    settle();
+    return window().grabWindow();
+}

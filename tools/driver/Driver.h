@@ -1,0 +1,72 @@
+// Works the real application as a finger would, finding controls by objectName.
+#pragma once
+
+#include "VendaroMobile.h"
+
+#include <QImage>
+#include <QQuickItem>
+
+#include <functional>
+#include <stdexcept>
+
+class QPointingDevice;
+
+/// A control is named by its objectName, or by a path of them such as "AddNew/CmdSave"; in a path, a number
+/// is the row of the list before it: "Lst/2/TxtName". What a finger could not do, such as tapping a control
+/// that is missing, hidden, out of reach or behind a pop-up, throws std::runtime_error.
+class Driver {
+    Q_DISABLE_COPY_MOVE(Driver)
+public:
+    static constexpr QSize largeScreen{1280, 800};
+    static constexpr QSize smallScreen{1024, 600};
+
+    /// Draws offscreen with the software renderer, unless the environment says otherwise. Call before the
+    /// QGuiApplication is made.
+    static void useOffscreen();
+
+    explicit Driver(VendaroMobile &application);
+
+    QQuickWindow &window() const { return *m_application.window(); }
+    /// The class name of the application's top screen.
+    QString screen() const;
+    /// The short message now shown, or nothing.
+    QString message() const { return m_application.messages().text(); }
+
+    /// The visible control; one in an open pop-up comes first.
+    QQuickItem *item(const QString &path);
+    bool shows(const QString &path);
+    bool isEnabled(const QString &path) { return item(path)->isEnabled(); }
+    QVariant property(const QString &path, const char *name) { return item(path)->property(name); }
+    QString text(const QString &path) { return property(path, "text").toString(); }
+    int count(const QString &list) { return property(list, "count").toInt(); }
+    /// One role of every row of the list's model.
+    QStringList column(const QString &list, const char *role);
+
+    /// A tap on a disabled control is made, and does nothing.
+    void tap(const QString &path);
+    void tapAt(QPoint position);
+    /// Taps the keypad's keys for these digits and points.
+    void keys(const QString &characters);
+    /// Replaces the text of a box by typing.
+    void type(const QString &path, const QString &text);
+    /// Draws a finger through the points, given in the control's own coordinates.
+    void drag(const QString &path, const QList<QPointF> &points);
+    /// The device's back action.
+    void back();
+    /// Pushes a screen as a control would.
+    void push(ScreenId screen, const ScreenData &data = {});
+
+    /// Lets pending events and layouts finish.
+    void settle();
+    /// Runs the event loop until the condition holds; throws when it never does.
+    void waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000);
+    void resize(QSize size);
+    QImage picture();
+
+private:
+    QQuickItem *find(const QString &path);
+    QQuickItem *rowOf(QQuickItem *list, int row);
+    QPoint reach(const QString &path);
+
+    VendaroMobile &m_application;
+};

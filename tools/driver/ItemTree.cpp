@@ -1,0 +1,115 @@
+#include "ItemTree.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+constexpr qreal touchTarget = 48;
+constexpr qreal slack = 1;
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(item->boundingRect());
+}
+
+bool isControl(const QQuickItem *item)
+{
+    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextField");
+}
+
+const QQuickItem *enclosing(const QQuickItem *item, const char *type)
+{
+    do
+        item = item->parentItem();
+    while (item && !item->inherits(type));
+    return item;
+}
+
+QString describe(const QQuickItem *item)
+{
+    return QStringLiteral("%1 \"%2\"").arg(item->objectName(), item->property("text").toString());
+}
+
+bool isWithin(const QQuickItem *item, const QRectF &room)
+{
+    return room.adjusted(-slack, -slack, slack, slack).contains(sceneRect(item));
+}
+
+/// Whatever does not scroll must be whole, and inside the card or button that holds it.
+bool spillsOver(const QQuickItem *item)
+{
+    if (enclosing(item, "QQuickFlickable"))
+        return false;
+    const QQuickItem *holder = enclosing(item, "QQuickControl");
+    return !isWithin(item, drawnRect(item)) || (holder && !isWithin(item, sceneRect(holder)));
+}
+
+} // namespace
+
+QList<QQuickItem *> visibleItems(QQuickItem *root)
+{
+    QList<QQuickItem *> items{root};
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        for (QQuickItem *child : items[i]->childItems()) {
+            // A list parks the delegates that it will use again, and leaves them visible.
+            const QObject *list = enclosing(child, "QQuickItemView");
+            const bool isParked =
+                list && items[i]->parentItem() == list && child->property("index").isValid() && [&] {
+                    QQuickItem *live = nullptr;
+                    QMetaObject::invokeMethod(items[i]->parentItem(), "itemAtIndex",
+                                              Q_RETURN_ARG(QQuickItem *, live),
+                                              Q_ARG(int, child->property("index").toInt()));
+                    return live != child;
+                }();
+            if (child->isVisible() && !isParked)
+                items.append(child);
+        }
+    }
+    return items;
+}
+
+QQuickItem *topPopup(const QQuickWindow &window)
+{
+    QQuickItem *top = nullptr;
+    for (const QQuickItem *layer : window.contentItem()->childItems()) {
+        for (QQuickItem *item : layer->childItems()) {
+            if (item->isVisible() && item->inherits("QQuickPopupItem"))
+                top = item;
+        }
+    }
+    return top;
+}
+
+QRectF drawnRect(const QQuickItem *item)
+{
+    QRectF rect = sceneRect(item) & QRectF(QPointF(), item->window()->size());
+    for (const QQuickItem *outer = item->parentItem(); outer; outer = outer->parentItem()) {
+        if (outer->clip())
+            rect &= sceneRect(outer);
+    }
+    return rect;
+}
+
+QStringList layoutFaults(const QQuickWindow &window)
+{
+    QQuickItem *popup = topPopup(window);
+    QStringList faults;
+    QList<const QQuickItem *> controls;
+    for (const QQuickItem *item : visibleItems(popup ? popup : window.contentItem())) {
+        const bool isLabel = item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+        if ((isLabel || isControl(item)) && spillsOver(item))
+            faults.append(describe(item) + " is cut off");
+        if (!isControl(item))
+            continue;
+
+        if (item->width() < touchTarget - slack || item->height() < touchTarget - slack)
+            faults.append(describe(item) + " is too small to touch");
+        const QRectF area = drawnRect(item).adjusted(slack, slack, -slack, -slack);
+        for (const QQuickItem *other : std::as_const(controls)) {
+            if (area.isValid() && !other->isAncestorOf(item) && area.intersects(drawnRect(other)))
+                faults.append(describe(item) + " overlaps " + describe(other));
+        }
+        controls.append(item);
+    }
+    return faults;
+}
