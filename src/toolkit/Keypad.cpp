@@ -49,7 +49,7 @@ void Keypad::accept()
 
 void Keypad::dismiss()
 {
-    clear();
+    setEntry("0");
     close();
 }
 

@@ -20,11 +20,11 @@ public:
     void edit(const QString &field, const QString &text);
 
     /// One key: a digit or the decimal point. A second point is ignored.
-    Q_INVOKABLE void Bind(const QString &key);
+    Q_INVOKABLE virtual void Bind(const QString &key);
     /// Text from the device's keyboard, cut at a second point and after two decimals.
     Q_INVOKABLE void type(const QString &text);
-    Q_INVOKABLE void clear();
-    Q_INVOKABLE void accept();
+    Q_INVOKABLE virtual void clear();
+    Q_INVOKABLE virtual void accept();
     void dismiss() override;
 
 signals:
@@ -35,9 +35,10 @@ signals:
     /// An empty entry and a lone point are 0.
     void accepted(double number);
 
-private:
+protected:
     void setEntry(const QString &entry);
 
+private:
     QString m_field;
     QString m_entry = "0";
 };

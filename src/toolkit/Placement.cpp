@@ -8,7 +8,7 @@ QPointF Placement::beside(QQuickItem *anchor, QSizeF popup, QSizeF window) const
     place.moveCenter(room.center());
 
     if (anchor) {
-        const QRectF at = anchor->mapRectToScene(anchor->boundingRect()).adjusted(-gap, -gap, gap, gap);
+        const QRectF at = anchor->mapRectToScene(QRectF({}, anchor->size())).adjusted(-gap, -gap, gap, gap);
         place.moveCenter(at.center());
         if (at.bottom() + popup.height() <= room.bottom())
             place.moveTop(at.bottom());

@@ -34,7 +34,7 @@ void scrollIntoView(QQuickItem *item)
     for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable"))
             continue;
-        const QPointF centre = item->mapToItem(view, item->boundingRect().center());
+        const QPointF centre = item->mapToItem(view, QRectF({}, item->size()).center());
         if (centre.y() < 0 || centre.y() >= view->height())
             view->setProperty("contentY",
                               view->property("contentY").toReal() + centre.y() - view->height() / 2);
@@ -132,7 +132,7 @@ QPoint Driver::reach(const QString &path)
     const QQuickItem *popup = topPopup(window());
     if (popup && !popup->isAncestorOf(target))
         fail(path + " is behind a pop-up");
-    const QPointF centre = target->mapToScene(target->boundingRect().center());
+    const QPointF centre = target->mapToScene(QRectF({}, target->size()).center());
     if (!drawnRect(target).contains(centre))
         fail(path + " is out of reach");
     return centre.toPoint();

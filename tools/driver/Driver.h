@@ -44,6 +44,8 @@ public:
 
     /// A tap on a disabled control is made, and does nothing.
     void tap(const QString &path);
+    /// Scrolls the control into view and says where to tap it.
+    QPoint reach(const QString &path);
     void tapAt(QPoint position);
     /// Taps the keypad's keys for these digits and points.
     void keys(const QString &characters);
@@ -66,7 +68,6 @@ public:
 private:
     QQuickItem *find(const QString &path);
     QQuickItem *rowOf(QQuickItem *list, int row);
-    QPoint reach(const QString &path);
 
     VendaroMobile &m_application;
 };

@@ -9,7 +9,9 @@ constexpr qreal slack = 1;
 
 QRectF sceneRect(const QQuickItem *item)
 {
-    return item->mapRectToScene(item->boundingRect());
+    // A label is as large as its text, which may overflow it; a text box is not.
+    return item->mapRectToScene(item->inherits("QQuickText") ? item->boundingRect()
+                                                             : QRectF({}, item->size()));
 }
 
 bool isControl(const QQuickItem *item)
