@@ -64,11 +64,7 @@ void EditCustomersView::activate()
     m_name = m_stored.text("Name");
     m_telephone = m_stored.text("Telephone");
     m_address = m_stored.text("Address");
-
-    const Rows &all = m_warehouses.rows();
-    const auto own = std::ranges::find(all, m_stored.number("WareHouse"),
-                                       [](const Row &row) { return row.number("Code"); });
-    m_warehouses.setCurrentRow(own == all.end() ? -1 : static_cast<int>(own - all.begin()));
+    m_warehouses.choose("Code", m_stored.number("WareHouse"));
     emit formChanged();
 }
 
