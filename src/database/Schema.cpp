@@ -69,16 +69,15 @@ void rebuildTable(Database &db, const QString &table, Rebuild rebuild)
         const auto rename = [&](const QString &from, const QString &to) {
             db.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(from, to));
         };
-        const QString create = QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(table, definition);
         const QString rescued = temporary + "_rescued";
 
         if (hasLeftover) {
-            db.execute(create);
+            createTable(db, table);
             dropCopiedRows(db, temporary, table);
             rename(temporary, rescued);
         }
         rename(table, temporary);
-        db.execute(create);
+        createTable(db, table);
         if (hasLeftover)
             moveRows(db, rescued, table);
         moveRows(db, temporary, table);
@@ -115,11 +114,16 @@ void writeDefaultRows(Database &db)
 
 } // namespace
 
+void createTable(Database &db, const QString &table)
+{
+    db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(table, definitionOf(table)));
+}
+
 void createTables(Database &db)
 {
     db.transaction([&] {
         for (const Table &table : tables())
-            db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(table.name, table.columns));
+            createTable(db, table.name);
     });
 }
 

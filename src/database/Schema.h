@@ -5,6 +5,9 @@
 
 class Database;
 
+/// Creates the table in its latest shape, if it is missing.
+void createTable(Database &db, const QString &table);
+
 /// Creates the tables that are missing and leaves the others as they are.
 void createTables(Database &db);
 

@@ -27,6 +27,18 @@ const QQuickItem *enclosing(const QQuickItem *item, const char *type)
     return item;
 }
 
+/// A list parks the delegates that it will use again, and leaves them visible.
+bool isParked(const QQuickItem *item)
+{
+    QQuickItem *list = item->parentItem()->parentItem();
+    if (!list || !list->inherits("QQuickItemView") || !item->property("index").isValid())
+        return false;
+    QQuickItem *live = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, live),
+                              Q_ARG(int, item->property("index").toInt()));
+    return live != item;
+}
+
 QString describe(const QQuickItem *item)
 {
     return QStringLiteral("%1 \"%2\"").arg(item->objectName(), item->property("text").toString());
@@ -37,13 +49,23 @@ bool isWithin(const QQuickItem *item, const QRectF &room)
     return room.adjusted(-slack, -slack, slack, slack).contains(sceneRect(item));
 }
 
+QRectF unclippedArea(const QQuickItem *item)
+{
+    QRectF area(QPointF(), item->window()->size());
+    for (const QQuickItem *outer = item->parentItem(); outer; outer = outer->parentItem()) {
+        if (outer->clip())
+            area &= sceneRect(outer);
+    }
+    return area;
+}
+
 /// Whatever does not scroll must be whole, and inside the card or button that holds it.
 bool spillsOver(const QQuickItem *item)
 {
     if (enclosing(item, "QQuickFlickable"))
         return false;
     const QQuickItem *holder = enclosing(item, "QQuickControl");
-    return !isWithin(item, drawnRect(item)) || (holder && !isWithin(item, sceneRect(holder)));
+    return !isWithin(item, unclippedArea(item)) || (holder && !isWithin(item, sceneRect(holder)));
 }
 
 } // namespace
@@ -53,17 +75,7 @@ QList<QQuickItem *> visibleItems(QQuickItem *root)
     QList<QQuickItem *> items{root};
     for (qsizetype i = 0; i < items.size(); ++i) {
         for (QQuickItem *child : items[i]->childItems()) {
-            // A list parks the delegates that it will use again, and leaves them visible.
-            const QObject *list = enclosing(child, "QQuickItemView");
-            const bool isParked =
-                list && items[i]->parentItem() == list && child->property("index").isValid() && [&] {
-                    QQuickItem *live = nullptr;
-                    QMetaObject::invokeMethod(items[i]->parentItem(), "itemAtIndex",
-                                              Q_RETURN_ARG(QQuickItem *, live),
-                                              Q_ARG(int, child->property("index").toInt()));
-                    return live != child;
-                }();
-            if (child->isVisible() && !isParked)
+            if (child->isVisible() && !isParked(child))
                 items.append(child);
         }
     }
@@ -84,12 +96,7 @@ QQuickItem *topPopup(const QQuickWindow &window)
 
 QRectF drawnRect(const QQuickItem *item)
 {
-    QRectF rect = sceneRect(item) & QRectF(QPointF(), item->window()->size());
-    for (const QQuickItem *outer = item->parentItem(); outer; outer = outer->parentItem()) {
-        if (outer->clip())
-            rect &= sceneRect(outer);
-    }
-    return rect;
+    return item->mapRectToScene({{}, item->size()}) & unclippedArea(item);
 }
 
 QStringList layoutFaults(const QQuickWindow &window)

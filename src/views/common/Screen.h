@@ -50,6 +50,10 @@ inline constexpr ScreenId Stock{"Stock"};
 
 // Accounts, reports and tools
 inline constexpr ScreenId AllOrders{"AllOrders"};
+inline constexpr ScreenId OrdersView{"OrdersView"};
+inline constexpr ScreenId InvoicesView{"InvoicesView"};
+inline constexpr ScreenId AllPaymentsView{"AllPaymentsView"};
+inline constexpr ScreenId AllReturnsView{"AllReturnsView"};
 inline constexpr ScreenId AllAging{"AllAging"};
 inline constexpr ScreenId Deposit{"Deposit"};
 inline constexpr ScreenId MyNotes{"MyNotes"};

@@ -1,0 +1,92 @@
+#include "EditCustomersView.h"
+
+#include "Codes.h"
+#include "CustomerHost.h"
+#include "Database.h"
+#include "Messages.h"
+#include "Numbers.h"
+
+#include <cmath>
+
+bool EditCustomersView::isFromServer() const
+{
+    return !m_stored.isEmpty() && m_stored.integer("Sts") != CustomerOrigin::Device;
+}
+
+void EditCustomersView::save()
+{
+    if (m_stored.isEmpty())
+        return;
+    const double code = toNumber(m_code);
+    if (m_code.trimmed().isEmpty() || code != std::trunc(code)) {
+        Messages::showFailure(tr("رقم الزبون يجب أن يكون عدداً صحيحاً."));
+        return;
+    }
+
+    bool isTaken = false;
+    const bool written = tryWrite(tr("تعذّر حفظ بيانات الزبون."), [&] {
+        isTaken = code != m_stored.number("Code") &&
+                  database().value("SELECT count(*) FROM Customers WHERE Code = ?", {code}).toBool();
+        if (!isTaken)
+            store(code);
+    });
+    if (isTaken) {
+        Messages::showFailure(tr("هذا الرقم مستعمل لزبون آخر."));
+    } else if (written) {
+        auto *dashboard = hostAs<CustomerHost>();
+        dashboard->customerEdited(code);
+        dashboard->showPane(CustomerHost::CardPane);
+    }
+}
+
+void EditCustomersView::remove()
+{
+    const auto erase = [this] {
+        database().execute("DELETE FROM Customers WHERE Code = ?", {m_stored.value("Code")});
+    };
+    if (isFromServer() && tryWrite(tr("تعذّر حذف الزبون."), erase))
+        hostAs<CustomerHost>()->Fire();
+}
+
+void EditCustomersView::activate()
+{
+    m_stored = {};
+    tryRead([this] {
+        m_warehouses.setRows(database().rows("SELECT Code, Name FROM WareHouses"));
+        if (const auto *dashboard = hostAs<CustomerHost>()) {
+            m_stored = database()
+                           .rows("SELECT * FROM Customers WHERE Code = ? ORDER BY rowid DESC",
+                                 {dashboard->customerCode()})
+                           .value(0);
+        }
+    });
+    m_code = m_stored.text("Code");
+    m_name = m_stored.text("Name");
+    m_telephone = m_stored.text("Telephone");
+    m_address = m_stored.text("Address");
+
+    const Rows &all = m_warehouses.rows();
+    const auto own = std::ranges::find(all, m_stored.number("WareHouse"),
+                                       [](const Row &row) { return row.number("Code"); });
+    m_warehouses.setCurrentRow(own == all.end() ? -1 : static_cast<int>(own - all.begin()));
+    emit formChanged();
+}
+
+void EditCustomersView::store(double code) const
+{
+    const double old = m_stored.number("Code");
+    Database &db = database();
+    // With no warehouse picked, he keeps the one that the list does not have.
+    db.execute("UPDATE Customers SET Code = ?, Name = ?, Telephone = ?, Address = ?, WareHouse = ifnull(?, "
+               "WareHouse) "
+               "WHERE Code = ?",
+               {code, m_name, m_telephone, m_address, m_warehouses.current().value("Code"), old});
+    if (code == old)
+        return;
+
+    for (const auto &[table, column] : {std::pair{"Header", "Customer"},
+                                        {"SalesManCustomers", "Customer"},
+                                        {"MyCustomerNotes", "Customer"},
+                                        {"CustomerImages", "CustomerCode"}})
+        db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column), {code, old});
+}

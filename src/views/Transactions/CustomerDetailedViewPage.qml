@@ -1,0 +1,4 @@
+// The customer history's view of one stored document.
+import QtQuick
+
+StoredDocumentLayout {}

@@ -1,0 +1,6 @@
+// The notes on one customer.
+import QtQuick
+
+NotesLayout {
+    heading: qsTr("ملاحظات الزبون")
+}

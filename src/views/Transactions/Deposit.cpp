@@ -1,0 +1,64 @@
+#include "Deposit.h"
+
+#include "Codes.h"
+#include "Database.h"
+#include "Numbers.h"
+#include "Screen.h"
+
+namespace {
+
+bool isTicked(const Row &line)
+{
+    return line.value("Checked").toBool();
+}
+
+} // namespace
+
+Deposit::Deposit()
+    : RowsView({{"Checked", isTicked}, "Code", "CustName", "Dat", {"Amount", computedText}, "Remarks"})
+{
+}
+
+void Deposit::toggle(int row)
+{
+    Row line = rows()->at(row);
+    line.set("Checked", !isTicked(line));
+    rows()->setRow(row, line);
+}
+
+void Deposit::deposit()
+{
+    if (rows()->count() == 0)
+        return;
+    try {
+        database().transaction([this] {
+            Statement mark =
+                database().prepare("UPDATE Header SET Status = ? WHERE Type = ? AND Code = ? AND Status = ?");
+            for (const Row &line : rows()->rows()) {
+                if (isTicked(line))
+                    mark.execute({DocumentStatus::Sent, DocumentType::Receipt, line.value("Code"),
+                                  DocumentStatus::Unsent});
+            }
+        });
+        m_done = true;
+        m_error.clear();
+        reload();
+    } catch (const DatabaseError &error) {
+        m_error = tr("تعذّر الإيداع ولم يتغيّر شيء: %1").arg(error.message());
+    }
+    emit outcomeChanged();
+}
+
+void Deposit::leave()
+{
+    push(Screen::VendaroHomeView);
+}
+
+Rows Deposit::read() const
+{
+    return database().rows(R"(
+        SELECT 0 AS Checked, H.Code, H.CustName, H.Dat, T.Amount, T.Remarks
+        FROM TblTransactions T JOIN Header H ON H.Code = T.Code AND H.Type = T.Type
+        WHERE T.PaymentType = ? AND H.Status = ?)",
+                           {PaymentLineType::Cash, DocumentStatus::Unsent});
+}

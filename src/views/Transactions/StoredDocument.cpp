@@ -1,0 +1,93 @@
+#include "StoredDocument.h"
+
+#include "Database.h"
+#include "DeviceSettings.h"
+#include "DocumentExit.h"
+#include "DocumentHost.h"
+#include "Documents.h"
+#include "Messages.h"
+
+StoredDocument::StoredDocument(Units units)
+    : RowsView({"ItemName",
+                "QTY",
+                "Bonos",
+                "Price",
+                "Price2",
+                "Equivalance",
+                "Remarks",
+                {"Total",
+                 [](const Row &line) { return computedText(line.number("QTY") * line.number("Price")); }}}),
+      m_units(units)
+{
+}
+
+DocumentHost *StoredDocument::documents() const
+{
+    return hostAs<DocumentHost>();
+}
+
+void StoredDocument::showList()
+{
+    if (documents())
+        documents()->showList();
+}
+
+void StoredDocument::remove()
+{
+    if (tryWrite(tr("تعذّر حذف المستند."), [this] {
+            deleteDocument(database(), documents()->chosenCode(), documents()->chosenType());
+        }))
+        documents()->tabs()->setSelectedIndex(0);
+}
+
+void StoredDocument::edit()
+{
+    std::optional<OrderClass> order;
+    tryRead([&] { order = loadForChange(database(), documents()->chosenType(), documents()->chosenCode()); });
+    if (!order) {
+        Messages::showFailure(tr("تعذّر فتح المستند للتعديل."));
+        return;
+    }
+    Order::Ord = *order;
+    documents()->CallMain(customerRecord(order->Hdr.CustName, order->Hdr.Customer));
+}
+
+void StoredDocument::activate()
+{
+    m_customer.clear();
+    m_total.clear();
+    m_canChange = false;
+    if (documents()) {
+        reload();
+        tryRead([this] { loadHeader(); });
+        tryRead([this] { m_showsSecondUnit = ::showsSecondUnit(database()); });
+    }
+    emit loaded();
+}
+
+bool StoredDocument::handleBack()
+{
+    if (!RowsView::handleBack())
+        showList();
+    return documents() != nullptr;
+}
+
+Rows StoredDocument::read() const
+{
+    return documentLines(database(), documents()->chosenType(), documents()->chosenCode());
+}
+
+void StoredDocument::loadHeader()
+{
+    const QString type = documents()->chosenType();
+    const QString kind = type == DocumentType::Invoice  ? tr("فاتورة رقم %1")
+                         : type == DocumentType::Return ? tr("مردود رقم %1")
+                                                        : tr("طلبية رقم %1");
+    m_title = kind.arg(documents()->chosenCode());
+
+    const Row header = documentSummary(database(), type, documents()->chosenCode(), m_units);
+    m_customer = header.text("CustName");
+    m_total =
+        m_units == Units::Both ? computedText(header.number("Total")) : documentTotalText(header).toString();
+    m_canChange = !header.isEmpty() && header.integer("Status") != DocumentStatus::Sent;
+}

@@ -1,0 +1,26 @@
+#include "addressBook.h"
+
+#include "Database.h"
+#include "Screen.h"
+
+addressBook::addressBook() : RowsView({"Code", "Name", "Balance", "Telephone"}) {}
+
+void addressBook::Fill(const QString &search)
+{
+    m_search = search;
+    reload();
+}
+
+void addressBook::leave()
+{
+    push(Screen::VendaroHomeView);
+}
+
+Rows addressBook::read() const
+{
+    return database().rows(R"(
+        SELECT C.Code, C.Name, C.Balance, C.Telephone FROM Customers C JOIN WareHouses W ON W.Code = C.WareHouse
+        WHERE C.Code IN (SELECT Customer FROM SalesManCustomers) AND (C.Name LIKE :T1 OR C.Code LIKE :T1)
+        ORDER BY C.Code)",
+                           {"%" + m_search + "%"});
+}

@@ -1,0 +1,29 @@
+// A screen or pane that is one read-only list, read anew each time it is shown.
+#pragma once
+
+#include "RowModel.h"
+#include "View.h"
+
+class RowsView : public View {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the navigator")
+    Q_PROPERTY(RowModel *rows READ rows CONSTANT)
+public:
+    RowModel *rows() { return &m_rows; }
+
+protected:
+    RowsView(std::initializer_list<RowModel::Role> roles) : m_rows(roles) {}
+
+    virtual Rows read() const = 0;
+    /// A failed read leaves the list as it was.
+    void reload();
+    /// The code of the dashboard's customer; unset when the view stands on no dashboard.
+    double dashboardCustomer() const;
+
+    void activate() override { reload(); }
+    void deactivate() override { m_rows.clear(); }
+
+private:
+    RowModel m_rows;
+};

@@ -1,0 +1,124 @@
+// Taking a receipt and depositing its cash.
+#include "Order.h"
+#include "Screen.h"
+#include "TestApp.h"
+
+namespace {
+
+struct ReceiptApp : TestApp {
+    ReceiptApp() : TestApp("INSERT INTO Customers (Code, Name, Discount) VALUES (7, 'بقالة النور', 2.5)")
+    {
+        Order::Ord.Hdr.Warehouse2 = 3;
+        push(Screen::PaymentsView, {.Cod = "بقالة النور", .value = 7});
+    }
+
+    void enter(const QString &field, const QString &digits)
+    {
+        tap(field);
+        tap("KeyClear");
+        keys(digits);
+        tap("KeyOk");
+    }
+
+    void fillCheque()
+    {
+        tap("chk");
+        for (const auto &[field, digits] : {std::pair{"TxtAmount", "200"},
+                                            {"TxtCheckNo", "0555"},
+                                            {"TxtBank", "12"},
+                                            {"TxtBranch", "4"},
+                                            {"TxtDays", "31"},
+                                            {"TxtMonthes", "12"},
+                                            {"TxtYears", "27"}})
+            enter(field, digits);
+    }
+};
+
+} // namespace
+
+class ReceiptTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cashAndChequesAreStoredOrNothingIs()
+    {
+        ReceiptApp app;
+        app.tap("CmdSave");
+        app.enter("TxtAmount", "100");
+        app.tap("CmdAdd");
+        app.fillCheque();
+        app.type("TxtNoPayment", "3");
+        app.tap("CmdAdd");
+        QVERIFY(!app.shows("Grp"));
+
+        app.breakTable("INSERT", "TblTransactions");
+        app.tap("CmdSave");
+        QCOMPARE(app.text("c1"), "broken");
+        QCOMPARE(app.query("SELECT count(*) FROM Header"), "0");
+        app.mend();
+        app.tap("CmdSave");
+
+        QCOMPARE(app.screen(), "VendaroHomeView");
+        QCOMPARE(app.query("SELECT * FROM Header"),
+                 QString("1|P|7|10/03/2026||%1|0|1|1|1|بقالة النور|1|0||0|0|09:30:15|0|0|1|3")
+                     .arg(app.clock.time.toMSecsSinceEpoch()));
+        QCOMPARE(app.query("SELECT * FROM TblTransactions"), "1|P|97.5|0|0||0|0||-1|1\n"
+                                                             "1|P|195|1|555|31/12/2027|12|4||-1|1\n"
+                                                             "1|P|195|1|555|30/01/2028|12|4||-1|1\n"
+                                                             "1|P|195|1|555|29/02/2028|12|4||-1|1");
+    }
+
+    void aBadLineIsRefusedWithItsReason()
+    {
+        ReceiptApp app;
+        app.fillCheque();
+        const struct {
+            QString field, bad, good, reason;
+        } cases[] = {{"TxtAmount", "0", "5", "المبلغ"},         {"TxtMonthes", "2", "1", "تاريخ"},
+                     {"TxtYears", "2013", "2222", "تاريخ"},     {"TxtDays", "32", "5", "تاريخ"},
+                     {"TxtCheckNo", "2147483648", "", "الشيك"}, {"TxtBranch", "2147483648", "1", "الفرع"}};
+        for (const auto &each : cases) {
+            app.enter(each.field, each.bad);
+            app.tap("CmdAdd");
+            QVERIFY2(app.text("TxtError").contains(each.reason), qPrintable(each.field));
+            app.enter(each.field, each.good);
+        }
+        app.type("TxtNoPayment", "121");
+        app.tap("CmdAdd");
+        QVERIFY(app.text("TxtError").contains("120"));
+        QCOMPARE(app.count("dataGrid"), 0);
+
+        app.tap("TxtDays");
+        app.keys("9");
+        QVERIFY(!app.shows("Calculator"));
+        app.type("TxtNoPayment", "2");
+        app.tap("TxtError");
+        QCOMPARE(app.column("dataGrid", "dueDate"), QStringList({"05/01/2222", "04/02/2222"}));
+        app.fillCheque();
+        app.look("PaymentsView");
+    }
+
+    void depositingMarksWholeReceipts()
+    {
+        TestApp app(
+            R"(INSERT INTO Header (Code, Type, Status, CustName, Dat) VALUES (1, 'P', 0, 'بقالة النور', '10/03/2026'),
+                           (2, 'P', 0, 'سوبرماركت الأمل', '10/03/2026'), (3, 'P', 0, 'c', ''), (4, 'P', 1, 'd', ''), (1, 'O', 0, '', '');
+                       INSERT INTO TblTransactions (Code, Type, Amount, PaymentType)
+                           VALUES (1, 'P', 10, 0), (1, 'P', 20, 0), (2, 'P', 30, 0), (3, 'P', 40, 1), (4, 'P', 50, 0))");
+        app.tap("OpenDeposit");
+        QCOMPARE(app.column("partiesGrid", "amount"), QStringList({"10", "20", "30"}));
+        app.tap("partiesGrid/1");
+        app.look("Deposit");
+        app.breakTable("UPDATE", "Header");
+        app.tap("Cmd");
+        QVERIFY(app.text("er").contains("broken"));
+        app.mend();
+        app.tap("Cmd");
+
+        QCOMPARE(app.query("SELECT group_concat(Status) FROM Header"), "1,0,0,1,0");
+        QCOMPARE(app.column("partiesGrid", "code"), QStringList{"2"});
+        QVERIFY(!app.shows("Cmd"));
+    }
+};
+
+VENDARO_TEST_MAIN(ReceiptTest)
+#include "ReceiptTest.moc"
