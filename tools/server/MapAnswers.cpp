@@ -19,7 +19,8 @@ QByteArray mapTile(int x, int y)
     QRandomGenerator random(static_cast<quint32>(x) * 31 + static_cast<quint32>(y));
     for (int top = 0; top < size; top += block) {
         for (int left = 0; left < size; left += block)
-            painter.fillRect(left + 4, top + 4, block - 8, block - 8, QColor(random.bounded(7) ? 0xE9E5DC : 0xCDE5C4));
+            painter.fillRect(left + 4, top + 4, block - 8, block - 8,
+                             QColor(random.bounded(7) ? 0xE9E5DC : 0xCDE5C4));
     }
     painter.fillRect(0, 0, size, 8, QColor(0xFBE3A6));
     painter.fillRect(0, 0, 8, size, QColor(0xFBE3A6));

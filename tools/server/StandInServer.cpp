@@ -130,7 +130,8 @@ bool StandInServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
         const QByteArray tile = mapTile(path.section('/', 4, 4).toInt(), path.section('/', 5, 5).toInt());
         socket->write(httpResponse("200 OK", tile, "image/png"));
     } else if (path == u"/map/places") {
-        socket->write(httpResponse("200 OK", mapPlaces(request.query().queryItemValue("q")), "application/json"));
+        socket->write(
+            httpResponse("200 OK", mapPlaces(request.query().queryItemValue("q")), "application/json"));
     } else if (const auto match = dataFilePath.match(path); match.hasMatch()) {
         auto file = std::make_unique<QTemporaryFile>();
         if (!file->open())

@@ -2,9 +2,11 @@
 
 #include "Codes.h"
 #include "Database.h"
+#include "FileDialogs.h"
 #include "Messages.h"
 #include "Numbers.h"
-#include "PhotoLibrary.h"
+
+#include <QPointer>
 
 #include <cmath>
 
@@ -20,7 +22,10 @@ QString Items::path() const
 
 void Items::browse()
 {
-    PhotoLibrary::instance().pick(this, [this](const QUrl &file) { usePicture(file); });
+    FileDialogs::instance().askForPicture([editor = QPointer(this)](const QString &path) {
+        if (editor)
+            editor->usePicture(QUrl::fromLocalFile(path));
+    });
 }
 
 void Items::clearPicture()

@@ -26,8 +26,7 @@ void EditCustomersView::save()
 
     bool isTaken = false;
     const bool written = tryWrite(tr("تعذّر حفظ بيانات الزبون."), [&] {
-        isTaken = code != m_stored.number("Code") &&
-                  !customerRow(database(), code).isEmpty();
+        isTaken = code != m_stored.number("Code") && !customerRow(database(), code).isEmpty();
         if (!isTaken)
             store(code);
     });
@@ -54,7 +53,7 @@ void EditCustomersView::activate()
     m_stored = {};
     tryRead([this] {
         m_warehouses.setRows(warehouseRows(database()));
-        if (const auto *dashboard = hostAs<CustomerHost>()) 
+        if (const auto *dashboard = hostAs<CustomerHost>())
             m_stored = customerRow(database(), dashboard->customerCode());
     });
     m_code = m_stored.text("Code");

@@ -8,7 +8,6 @@
 #include "Messages.h"
 #include "StoredDocuments.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QSaveFile>
 
@@ -24,9 +23,7 @@ Rows withTicks(Rows documents, bool ticked)
 /// `written` runs only when the whole file stands where the salesman wants it.
 void writeFileWithUTF8Bom(const HtmlExportFile &page, const std::function<void()> &written)
 {
-    FileDialogs::instance().chooseSavePath(page.proposedName, qApp, [=](const QString &path) {
-        if (path.isEmpty())
-            return;
+    FileDialogs::instance().askWhereToSave(page.proposedName, [=](const QString &path) {
         QSaveFile file(path);
         if (file.open(QIODevice::WriteOnly) && file.write(page.bytes) == page.bytes.size() && file.commit())
             written();

@@ -28,9 +28,11 @@ private slots:
         app.type("txtPrice", "1.5");
         app.tap("CmdSave");
         QCOMPARE(app.query("SELECT * FROM Item WHERE ItemCode = 3"),
-                 "3|عصير برتقال|1.5||" + camera.file.toString() + "|1|1|1|0|3|0|0|-1|0|0|0|0|6251|0|0|0|0|0|0|1|-1|-1|-1|-1|-1|0|0|0|0|0|3");
+                 "3|عصير برتقال|1.5||" + camera.file.toString() +
+                     "|1|1|1|0|3|0|0|-1|0|0|0|0|6251|0|0|0|0|0|0|1|-1|-1|-1|-1|-1|0|0|0|0|0|3");
 
-        const QString changed = "SELECT Price, Category, Parent1, Active, iif(typeof(Picture) = 'blob', hex(Picture), Picture) FROM Item WHERE ItemCode = 2";
+        const QString changed = "SELECT Price, Category, Parent1, Active, iif(typeof(Picture) = 'blob', "
+                                "hex(Picture), Picture) FROM Item WHERE ItemCode = 2";
         app.tap("LstItems/0");
         app.type("txtPrice", "4");
         app.tap("CmdSave");
@@ -49,7 +51,8 @@ private slots:
 
     void customersAndCategoriesAreAddedAndChanged()
     {
-        TestApp app("UPDATE DeviceInfo SET ID = 7;\nINSERT INTO Categories (Code, Name, Parent) VALUES (2, 'ألبان', 5)");
+        TestApp app("UPDATE DeviceInfo SET ID = 7;\nINSERT INTO Categories (Code, Name, Parent) VALUES (2, "
+                    "'ألبان', 5)");
         app.tap("OpenCustomers");
         app.type("TxtName", "مخبز الريف");
         app.tap("CmdSave");
@@ -57,7 +60,8 @@ private slots:
         app.type("TxtTelephone", "065550000");
         app.look("Customers");
         app.tap("CmdSave");
-        QCOMPARE(app.query("SELECT * FROM Customers"), "700000|مخبز الريف|065550000|0||0|0|0|0||1|0||1||0|0|0|0|0|0|0|0|0|0|0|0|0|||1|0|1|0");
+        QCOMPARE(app.query("SELECT * FROM Customers"),
+                 "700000|مخبز الريف|065550000|0||0|0|0|0||1|0||1||0|0|0|0|0|0|0|0|0|0|0|0|0|||1|0|1|0");
 
         app.tap("CmdHome");
         app.tap("OpenCategories");

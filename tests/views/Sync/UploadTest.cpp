@@ -8,7 +8,8 @@ struct UploadApp : TestApp {
     explicit UploadApp(bool deleteAfterSend = false, bool exportOnSending = false)
     {
         server.attach(database());
-        database().execute("UPDATE DeviceInfo SET DeleteAfterSend = ?, ExportFile = ?", {deleteAfterSend, exportOnSending});
+        database().execute("UPDATE DeviceInfo SET DeleteAfterSend = ?, ExportFile = ?",
+                           {deleteAfterSend, exportOnSending});
         sql(R"(INSERT INTO Customers (Code, Name) VALUES (7, 'بقالة النور'), (7, 'بقالة النور');
                INSERT INTO Header (Code, Type, Customer, CustName, Dat, Status, Sign) VALUES
                    (1, 'O', 7, 'بقالة النور', '10/03/2026', 0, 's'), (2, 'O', 8, 'سوبرماركت الأمل', '10/03/2026', 0, 's'),
@@ -42,7 +43,8 @@ struct UploadApp : TestApp {
     }
     QString unsent(const char *type = "O")
     {
-        return query(QStringLiteral("SELECT Code FROM Header WHERE Status = 0 AND Type = '%1'").arg(type)).replace('\n', ' ');
+        return query(QStringLiteral("SELECT Code FROM Header WHERE Status = 0 AND Type = '%1'").arg(type))
+            .replace('\n', ' ');
     }
 
     StandInServer server;
@@ -61,9 +63,13 @@ private slots:
         QTest::addColumn<QString>("left");
         QTest::addColumn<bool>("isError");
         for (const bool deleting : {false, true}) {
-            const auto row = [&](const char *name) -> QTestData & { return QTest::addRow("%s, deleting %d", name, deleting) << deleting; };
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s, deleting %d", name, deleting) << deleting;
+            };
             row("all") << "" << -1 << "3" << false;
-            row("some, and one that was not sent") << "<R><Order><Code> 2 </Code></Order><Order><Code>3</Code></Order></R>" << -1 << "1 3" << false;
+            row("some, and one that was not sent")
+                << "<R><Order><Code> 2 </Code></Order><Order><Code>3</Code></Order></R>" << -1 << "1 3"
+                << false;
             row("refused") << "<R/>" << -1 << "1 2 3" << false;
             row("no XML") << "Error 17" << -1 << "1 2 3" << true;
             row("fault") << "" << int(StandInServer::Fault) << "1 2 3" << true;
@@ -174,7 +180,8 @@ private slots:
     void onlyUploadedCustomersAreMarked()
     {
         UploadApp app;
-        app.sql(R"(INSERT INTO Customers (Code, Name, Sync, Sign1) VALUES (100, 'مخبز الريف', 1, 's'), (101, 'b', 1, 's');
+        app.sql(
+            R"(INSERT INTO Customers (Code, Name, Sync, Sign1) VALUES (100, 'مخبز الريف', 1, 's'), (101, 'b', 1, 's');
                    INSERT INTO SalesManCustomers (Customer) VALUES (100))");
         app.server.spoil("SaveNewCustomers", StandInServer::Stall);
         app.openHub("OpenSendNewCustomers");

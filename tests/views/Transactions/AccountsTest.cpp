@@ -81,7 +81,8 @@ private slots:
         app.type("TxtNote", "يفضّل التسليم صباحاً");
         app.tap("CmdAdd");
         QCOMPARE(app.count("Lst"), 1);
-        QCOMPARE(app.query("SELECT Code, Dat, Customer FROM MyCustomerNotes"), "0|10/03/2026|0\n1|10/03/2026|7");
+        QCOMPARE(app.query("SELECT Code, Dat, Customer FROM MyCustomerNotes"),
+                 "0|10/03/2026|0\n1|10/03/2026|7");
         app.look("CustomerNotesView");
         app.tap("Ext");
         app.tap("OpenMyNotes");
@@ -93,7 +94,8 @@ private slots:
     void aNewCodeTakesEverythingOfTheCustomerAlong()
     {
         TestApp app(company);
-        app.sql("INSERT INTO MyCustomerNotes VALUES (1, '', '', 7);\nINSERT INTO CustomerImages VALUES (7, '', 0)");
+        app.sql("INSERT INTO MyCustomerNotes VALUES (1, '', '', 7);\nINSERT INTO CustomerImages VALUES (7, "
+                "'', 0)");
         visitFirstCustomer(app);
         app.tap("CmdEdit");
         app.look("EditCustomersView");
@@ -112,9 +114,11 @@ private slots:
 
         QCOMPARE(app.text("LblCustomerCode"), "70");
         QCOMPARE(app.query("SELECT Code, WareHouse FROM Customers"), "70|2\n12|1");
-        QCOMPARE(app.query("SELECT Customer + 0 FROM Header UNION SELECT Customer FROM SalesManCustomers UNION "
-                           "SELECT Customer + 0 FROM MyCustomerNotes UNION SELECT CustomerCode + 0 FROM CustomerImages"),
-                 "12\n55\n70");
+        QCOMPARE(
+            app.query(
+                "SELECT Customer + 0 FROM Header UNION SELECT Customer FROM SalesManCustomers UNION "
+                "SELECT Customer + 0 FROM MyCustomerNotes UNION SELECT CustomerCode + 0 FROM CustomerImages"),
+            "12\n55\n70");
         app.tap("CmdEdit");
         app.tap("cmddelete");
         QCOMPARE(app.screen(), "VendaroHomeView");
@@ -153,7 +157,8 @@ private slots:
     void aStoredOrderIsChangedUnderItsOwnCode()
     {
         TestApp app(company);
-        const QString lines = "SELECT ItemCode, QTY, Price2 FROM StockTransactions WHERE Type = 'O' AND Code = 1";
+        const QString lines =
+            "SELECT ItemCode, QTY, Price2 FROM StockTransactions WHERE Type = 'O' AND Code = 1";
         app.sql("UPDATE Settings SET ShowUnit2 = 1");
         app.tap("OpenAllOrders");
         app.tap("partiesGrid/0");
@@ -178,7 +183,8 @@ private slots:
         QCOMPARE(app.screen(), "ListViewTab");
         changeAndSave(app);
         QCOMPARE(app.query(lines), "404|5|0\n1|2|1");
-        QCOMPARE(app.query("SELECT Discount, Tim, Status FROM Header WHERE Type = 'O' AND Code = 1"), "5|08:00:00|0");
+        QCOMPARE(app.query("SELECT Discount, Tim, Status FROM Header WHERE Type = 'O' AND Code = 1"),
+                 "5|08:00:00|0");
     }
 
     void theMapShowsTilesAndItsMarker()
@@ -199,7 +205,9 @@ private slots:
         QCOMPARE(app.property("Map", "zoom"), 18);
 
         const QPointF middle = QRectF({}, app.item("Map")->size()).center();
-        const auto colourAt = [&](QPointF point) { return app.picture().pixelColor(app.item("Map")->mapToScene(point).toPoint()); };
+        const auto colourAt = [&](QPointF point) {
+            return app.picture().pixelColor(app.item("Map")->mapToScene(point).toPoint());
+        };
         const QColor marker = colourAt(middle);
         const QColor ground("#F1F5F5");
         app.waitUntil([&] { return colourAt({5, 5}) != ground && colourAt(middle * 1.9) != ground; });
