@@ -66,9 +66,11 @@ void ItemEntryScreen::activate()
 {
     setCurrentItem({{"ItemCode", 1}});
     m_panel.clear();
-    setProperty("searchText", QString());
-    setProperty("onFirstPage", true);
-    setProperty("coversPrices", false);
+    setSearchText({});
+    m_onFirstPage = true;
+    emit onFirstPageChanged();
+    m_coversPrices = false;
+    emit coversPricesChanged();
     UpdateData();
 
     m_categories.setRows(Connection::Categories);
@@ -92,7 +94,8 @@ void ItemEntryScreen::readColumns(const char *setting, int defaultCount)
 {
     int count = 0;
     tryRead([&] { count = displaySettings(database()).integer(setting); });
-    setProperty("columns", count < 1 ? defaultCount : count);
+    m_columns = count < 1 ? defaultCount : count;
+    emit columnsChanged();
 }
 
 void ItemEntryScreen::showAll()
@@ -139,7 +142,7 @@ void ItemEntryScreen::FillLetters()
 
 void ItemEntryScreen::Seacrh(const QString &text)
 {
-    setProperty("searchText", text);
+    setSearchText(text);
     if (text.size() >= shortestSearch)
         list(ItemQuery::SearchLikeItemNameItemCode('%' + text + '%'), Listing::Search);
 }
@@ -162,7 +165,14 @@ void ItemEntryScreen::sort(ItemQuery::Order order)
 
 void ItemEntryScreen::showWorkArea()
 {
-    setProperty("onFirstPage", false);
+    if (std::exchange(m_onFirstPage, false))
+        emit onFirstPageChanged();
+}
+
+void ItemEntryScreen::setSearchText(const QString &text)
+{
+    m_searchText = text;
+    emit searchTextChanged();
 }
 
 bool ItemEntryScreen::list(const ItemQuery &query, Listing listing)

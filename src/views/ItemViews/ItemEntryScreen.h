@@ -81,6 +81,7 @@ protected:
     bool list(const ItemQuery &query, Listing listing);
     /// Makes the row the current item and loads the entry panel for it. May throw a DatabaseError.
     void displayItem(const Row &row);
+    void setSearchText(const QString &text);
     void setCurrentItem(const Row &row);
     /// Reads a column of Settings; a count below 1 stands for the default.
     void readColumns(const char *setting, int defaultCount);

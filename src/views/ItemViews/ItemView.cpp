@@ -3,8 +3,6 @@
 #include "Database.h"
 #include "DeviceSettings.h"
 
-#include <QPointF>
-
 namespace {
 
 constexpr qreal shortestSwipe = 48;
@@ -66,7 +64,7 @@ void ItemView::DisplayNewItem()
         items()->setRow(0, card);
     items()->setCurrentRow(0);
     displayItem(card);
-    setProperty("searchText", QString());
+    setSearchText({});
 }
 
 double ItemView::proposedPrice(const Row &item) const

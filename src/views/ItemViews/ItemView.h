@@ -3,6 +3,8 @@
 
 #include "ItemEntryScreen.h"
 
+#include <QPointF>
+
 class ItemView : public ItemEntryScreen {
     Q_OBJECT
     QML_NAMED_ELEMENT(ItemScreen)
