@@ -35,6 +35,7 @@ inline constexpr int Uploaded = 0;
 inline constexpr int Waiting = 1;
 } // namespace CustomerSyncFlag
 
+inline constexpr int MainWarehouse = 1;
 inline constexpr int ItemDeletedMark = -1;
 inline constexpr int NoParentMark = -1;
 inline constexpr int CreditDebitSign = -1;

@@ -25,6 +25,10 @@ QtObject {
     readonly property color danger: "#B3261E"
     readonly property color dangerSoft: "#FCE9E7"
 
+    // The weekdays of the route, once one has been tapped.
+    readonly property color routeDay: "#6AEC54"
+    readonly property color routeChosenDay: "#F41E08"
+
     readonly property int small: 14
     readonly property int body: 17
     readonly property int large: 24

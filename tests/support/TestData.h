@@ -3,6 +3,7 @@
 
 #include "Clock.h"
 #include "Database.h"
+#include "Geolocation.h"
 
 #include <QTemporaryDir>
 
@@ -14,6 +15,20 @@ public:
     QDateTime time{QDate(2026, 3, 10), QTime(9, 30, 15)};
 
 private:
+    Replacement m_replacement{*this};
+};
+
+/// A receiver that has no fix until the test gives it one.
+class ManualGeolocation : public Geolocation {
+public:
+    void start(std::chrono::milliseconds, Listener listener) override { m_listener = std::move(listener); }
+    void stop() override { m_listener = {}; }
+
+    bool isRunning() const { return bool(m_listener); }
+    void report(Position position) const { m_listener(position); }
+
+private:
+    Listener m_listener;
     Replacement m_replacement{*this};
 };
 
@@ -37,6 +52,7 @@ public:
     static void mend();
 
     FixedClock clock;
+    ManualGeolocation geolocation;
 
 private:
     QTemporaryDir m_dir;

@@ -17,7 +17,7 @@ public:
     /// The back button: asks while the document is open, and otherwise does nothing.
     Q_INVOKABLE void Checkback();
     /// Returns to the document's customer without storing anything.
-    Q_INVOKABLE void leave();
+    Q_INVOKABLE virtual void leave();
 
 private:
     View *m_owner;

@@ -1,0 +1,241 @@
+#include "ChecoutView.h"
+
+#include "Clock.h"
+#include "Connection.h"
+#include "CustomerRows.h"
+#include "Database.h"
+#include "DeviceSettings.h"
+#include "Documents.h"
+#include "Messages.h"
+#include "Order.h"
+#include "Screen.h"
+#include "TypedText.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::chrono::milliseconds positionInterval{60000};
+
+/// The back action can reach an entry screen after its document was stored or its visit closed.
+bool isStartedDocument(const Header &header)
+{
+    const QStringList types{DocumentType::Order, DocumentType::Invoice, DocumentType::Return,
+                            DocumentType::Count};
+    return header.Status == DocumentStatus::Open && types.contains(header.Type);
+}
+
+void insertLines(const Header &header, const QList<StockTrans> &lines)
+{
+    constexpr int showInReport = 0;
+    Statement insert = database().prepare(
+        "INSERT INTO StockTransactions VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    int lineNumber = 0;
+    for (const StockTrans &line : lines) {
+        insert.execute({header.Code, header.Type, line.ItemCode, line.QTY, line.Bonos, line.Price,
+                        line.Remarks, StockDirection(header.Type), line.QTY1, ++lineNumber, line.Unit,
+                        line.Equivalance, line.Discount, line.ExpDate, showInReport});
+    }
+}
+
+void storeDocument(const Header &header, const OrderClass &document, const QString &sign)
+{
+    if (document.edit) {
+        deleteDocument(database(), header.Code, header.Type);
+    } else if (header.Type == DocumentType::Order) {
+        // The code may have been a deleted order's, whose lines the stock query has already reported.
+        database().execute("DELETE FROM ItemQTY WHERE Code = ?", {header.Code});
+    }
+    insertHeader(database(), header, sign, Clock::instance().timeOfDayText());
+    insertLines(header, document.Stock);
+}
+
+} // namespace
+
+ChecoutView::~ChecoutView()
+{
+    if (isActive())
+        Geolocation::instance().stop();
+}
+
+QString ChecoutView::customer() const
+{
+    return Order::Ord.Hdr.CustName;
+}
+
+QString ChecoutView::discount() const
+{
+    return numberText(m_discount);
+}
+
+QString ChecoutView::warehouse() const
+{
+    for (const Row &warehouse : m_warehouses.rows()) {
+        if (warehouse.number("Code") == Order::Ord.Hdr.Warehouse2)
+            return warehouse.text("Name");
+    }
+    return numberText(Order::Ord.Hdr.Warehouse2);
+}
+
+QString ChecoutView::remarks() const
+{
+    return typedText(Order::Ord.Hdr.Remarks);
+}
+
+void ChecoutView::setCashDiscount(bool applied)
+{
+    m_cashDiscount = applied;
+    const double total = orderTotal(Order::Ord);
+    m_shownTotal = computedText(applied ? total - total * (m_discount / 100) : total);
+    emit changed();
+}
+
+void ChecoutView::setVatView(bool shown)
+{
+    m_vatView = shown;
+    m_totalBeforeVat = computedText(toNumber(m_shownTotal) / (1 + m_vatPercent / 100));
+    emit changed();
+}
+
+void ChecoutView::setRemarks(const QString &remarks)
+{
+    if (std::exchange(Order::Ord.Hdr.Remarks, remarks) != remarks)
+        emit remarksChanged();
+}
+
+void ChecoutView::openPhrases()
+{
+    tryRead([this] { m_phrases.setRows(database().rows("SELECT Name FROM Remarks")); });
+    m_phrasePopup.open();
+}
+
+void ChecoutView::addPhrase(int row)
+{
+    setRemarks(remarks() + '\n' + m_phrases.at(row).text("Name"));
+    m_phrasePopup.close();
+}
+
+void ChecoutView::replaceRemarks(const QString &remarks)
+{
+    setRemarks(remarks);
+    m_freeTextPopup.close();
+}
+
+void ChecoutView::chooseWarehouse(int row)
+{
+    Order::Ord.Hdr.Warehouse2 = m_warehouses.at(row).number("Code");
+    emit changed();
+}
+
+void ChecoutView::openEntry()
+{
+    push(Screen::ListViewTab);
+}
+
+void ChecoutView::openCart()
+{
+    push(Screen::CartView);
+}
+
+void ChecoutView::save()
+{
+    // A second tap finds the screen covered. After a count it would store the order that the count became.
+    if (!isActive() || Order::Ord.Stock.isEmpty())
+        return;
+    if (!isStartedDocument(Order::Ord.Hdr))
+        return Messages::showFailure(tr("لا يوجد مستند مفتوح. ابدأ مستنداً من قائمة الزبون."));
+
+    Header header = Order::Ord.Hdr;
+    header.Dat = Clock::instance().todayText();
+    header.Remarks = remarks();
+    header.Discount = m_discount;
+    header.XGPS = m_position.latitude;
+    header.YGPS = m_position.longitude;
+    const QString sign = m_signature.SignatureImageText();
+
+    int nextOrderCode = 0;
+    if (!tryWrite(tr("تعذّر حفظ المستند. ما أدخلته باقٍ، حاول مرة أخرى."), [&] {
+            storeDocument(header, Order::Ord, sign);
+            if (header.Type == DocumentType::Count)
+                nextOrderCode = NextDocumentCode(database(), DocumentType::Order);
+        }))
+        return;
+
+    // This screen stays on the stack, and the signature must not pass to another document.
+    m_signature.clear();
+    continueAfter(header, nextOrderCode);
+}
+
+void ChecoutView::activate()
+{
+    m_lines.load();
+    readDiscount();
+    readWarehouse();
+    tryRead([this] { m_vatPercent = displaySettings(database()).number("VAT"); });
+
+    m_position = {};
+    Geolocation::instance().start(positionInterval, [this](Position position) { m_position = position; });
+
+    m_shownTotal = cutText(orderTotal(Order::Ord));
+    if (m_cashDiscount && hasDiscount())
+        setCashDiscount(true);
+    emit changed();
+    emit remarksChanged();
+}
+
+void ChecoutView::deactivate()
+{
+    Geolocation::instance().stop();
+    m_lines.clear();
+}
+
+void ChecoutView::readDiscount()
+{
+    const Header &header = Order::Ord.Hdr;
+    m_discount = header.Discount;
+    if (!std::isnan(m_discount))
+        return;
+
+    // A document loaded for change arrives without its discount, and keeps the one it was stored with.
+    m_discount = 0;
+    tryRead([&] {
+        m_discount =
+            database()
+                .value("SELECT Discount FROM Header WHERE Code = ? AND Type = ?", {header.Code, header.Type})
+                .toDouble();
+    });
+}
+
+void ChecoutView::readWarehouse()
+{
+    Header &header = Order::Ord.Hdr;
+    tryRead([&] {
+        if (const Row customer = customerRow(database(), header.Customer); !customer.isNull("WareHouse"))
+            header.Warehouse2 = customer.number("WareHouse");
+    });
+    if (std::isnan(header.Warehouse2))
+        header.Warehouse2 = MainWarehouse;
+    tryRead([this] { m_warehouses.setRows(warehouseRows(database())); });
+}
+
+void ChecoutView::continueAfter(const Header &stored, int nextOrderCode)
+{
+    const ScreenData customer = customerRecord(stored.CustName, stored.Customer);
+    if (stored.Type == DocumentType::Count) {
+        Header &order = Order::Ord.Hdr;
+        order.Code = nextOrderCode;
+        order.Type = DocumentType::Order;
+        order.Dat = stored.Dat;
+        order.Discount = 0;
+        Connection::ActiveIndex = Connection::ListEntry;
+        Messages::showSuccess(tr("تم حفظ التعداد. أصنافه الآن طلبية لم تُحفظ بعد."));
+        return push(Screen::CartView, customer);
+    }
+
+    Order::Ord = {};
+    Messages::showSuccess(tr("تم حفظ المستند رقم %1.").arg(stored.Code));
+    if (stored.Type == DocumentType::Invoice)
+        push(Screen::PaymentsView, {.Cod = stored.CustName, .value = stored.Customer});
+    else
+        push(Screen::CustomerDashBoardView, customer);
+}

@@ -1,0 +1,78 @@
+#include "Visit.h"
+
+#include "Clock.h"
+#include "Connection.h"
+#include "Database.h"
+#include "DocumentExit.h"
+#include "Documents.h"
+#include "Order.h"
+#include "Screen.h"
+
+namespace {
+
+constexpr int closedVisitCode = 0;
+
+Header storeVisit(int code, double customer, const QString &name)
+{
+    Header header = startedHeader(DocumentType::Visit, code, customer, name);
+    header.Discount = 0;
+    header.XGPS = 0;
+    header.YGPS = 0;
+    header.Warehouse2 = MainWarehouse;
+    insertHeader(database(), header, VisitSignMarker, header.Tim);
+    return header;
+}
+
+} // namespace
+
+Header startedHeader(const QString &type, int code, double customer, const QString &name)
+{
+    const Clock &clock = Clock::instance();
+    return {.Code = code,
+            .Type = type,
+            .Customer = customer,
+            .Dat = clock.todayText(),
+            .Remarks = "",
+            .Tim = clock.timeOfDayText(),
+            .Status = DocumentStatus::Open,
+            .Device = 1,
+            .VAT = 0,
+            .WareHouse = MainWarehouse,
+            .CustName = name,
+            .Rate = 1,
+            .Curr = 1};
+}
+
+Header OpenVisit(double customer, const QString &name)
+{
+    return storeVisit(NextDocumentCode(database(), DocumentType::Visit), customer, name);
+}
+
+Header CloseVisit(double customer, const QString &name)
+{
+    database().execute(R"(
+        DELETE FROM Header WHERE rowid = (
+            SELECT rowid FROM Header WHERE Type = ? AND Customer = ? AND Code <> ?
+            ORDER BY Code DESC LIMIT 1))",
+                       {DocumentType::Visit, customer, closedVisitCode});
+    return storeVisit(closedVisitCode, customer, name);
+}
+
+void VisitList::visit(int row)
+{
+    const Row customer = m_customers.at(row);
+    if (customer.isEmpty())
+        return;
+
+    Header visit;
+    if (!tryWrite(tr("تعذّر فتح الزيارة."),
+                  [&] { visit = OpenVisit(customer.number("Code"), customer.text("Name")); }))
+        return;
+    Order::Ord = {.Hdr = visit};
+    push(Screen::CustomerDashBoardView, customerRecord(visit.CustName, visit.Customer));
+}
+
+void VisitList::activate()
+{
+    Connection::AllowOrders = true;
+}
