@@ -7,6 +7,7 @@
 #include "LocalizedStrings.h"
 #include "Order.h"
 #include "Payment.h"
+#include "PictureProvider.h"
 #include "Screen.h"
 #include "Screens.h"
 
@@ -60,6 +61,7 @@ void VendaroMobile::openWindow(std::chrono::milliseconds splashTime)
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath("qrc:/qt/qml");
+    m_engine->addImageProvider(PictureProvider::name, new PictureProvider(Connection::Connection));
     m_engine->setInitialProperties({
         {"navigator", QVariant::fromValue(m_navigator.get())},
         {"messages", QVariant::fromValue(&m_messages)},

@@ -30,15 +30,6 @@ inline bool StaticLoged = false;
 inline bool AllowOrders = false;
 inline int ActiveIndex = CardEntry;
 
-/// Item searches over the salesman's assortment, ordered by Serial: every column of Item, then the local
-/// stock as Balance, LastPrice, Qty and Bonos. :T1 is a LIKE pattern for name or code (Search...) or a
-/// category code (Seach...), :T2 the customer and :T3 the document type. The Edit twins also find deleted
-/// items.
-extern const QString SearchLikeItemNameItemCode;
-extern const QString SeachAll;
-extern const QString SearchLikeItemNameItemCodeEdit;
-extern const QString SeachAllEdit;
-
 /// Puts everything back as a new process has it.
 void reset();
 

@@ -71,6 +71,12 @@ void RowModel::remove(int row)
     emit countChanged();
 }
 
+void RowModel::refresh()
+{
+    if (count() > 0)
+        emit dataChanged(index(0), index(count() - 1));
+}
+
 void RowModel::setCurrentRow(int row)
 {
     if (!has(row))

@@ -43,6 +43,8 @@ public:
     void setRow(int row, const Row &values);
     void append(const Row &values);
     void remove(int row);
+    /// Has the drawn rows read their roles again, for roles that depend on more than the row.
+    void refresh();
 
     /// -1 when nothing is chosen.
     int currentRow() const { return m_currentRow; }

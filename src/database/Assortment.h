@@ -1,0 +1,43 @@
+// The item lists: the salesman's items with their local stock and a customer's last price.
+#pragma once
+
+#include "Header.h"
+#include "Row.h"
+
+class Database;
+
+/// Which of the salesman's items a list holds, in which order, and what its rows carry.
+struct ItemQuery {
+    /// Where a row's Balance comes from. The stock check trusts it, and lets 0 pass.
+    enum Balance { StoredBalance, LocalStock, NoBalance };
+    enum Order { BySerial, ByName, ByNameDescending, ByCode, ByCodeDescending, AsStored };
+
+    /// The items of a category.
+    static ItemQuery SeachAll(const QVariant &category);
+    /// The items whose name or code is LIKE the pattern.
+    static ItemQuery SearchLikeItemNameItemCode(const QString &pattern);
+    static ItemQuery nameLike(const QString &pattern);
+    static ItemQuery ofManufacturer(const QVariant &manufacturer);
+    static ItemQuery childrenOf(double parent);
+    /// The items anywhere below a category that stands at this depth of the tree, 0 being the top.
+    static ItemQuery below(const QVariant &category, qsizetype depth);
+
+    /// SQL on the columns of Item, in which :T1 is `value`. Empty for all items.
+    QString condition;
+    QVariant value;
+    Balance balance = StoredBalance;
+    Order order = BySerial;
+    /// Without it, LastPrice is 0.
+    bool withLastPrice = true;
+    bool withDeleted = false;
+};
+
+/// Rows of ItemRow (the rowid in Item), ItemCode, ItemName, Price, Serial, OutofStock, Box, Balance and
+/// LastPrice: what the document's customer paid in his latest document of its type, else the item's Price.
+Rows listItems(Database &db, const ItemQuery &query, const Header &document);
+
+/// Such a row with the local stock, for any item, in the assortment or not. Empty for an unknown code.
+Row findItem(Database &db, double code, const Header &document);
+
+/// Rows of ItemRow, ItemCode, ItemName, QTY, Price, Discount and Bons: the known items of an offer.
+Rows offerItems(Database &db, const QVariant &offerCode);

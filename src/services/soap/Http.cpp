@@ -1,0 +1,80 @@
+#include "Http.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+
+/// Qt silently sends a request again when the connection drops before the answer, unless it cannot rewind the
+/// body.
+class OneShotBody : public QIODevice {
+public:
+    explicit OneShotBody(const QByteArray &bytes) : m_bytes(bytes) { open(ReadOnly | Unbuffered); }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_sent; }
+
+protected:
+    qint64 readData(char *data, qint64 room) override
+    {
+        const qint64 count = std::min(room, bytesAvailable());
+        std::copy_n(m_bytes.constData() + m_sent, count, data);
+        m_sent += count;
+        return count > 0 ? count : -1;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_sent = 0;
+};
+
+/// One for the process, so that a request outlives the screen that made it.
+QNetworkAccessManager &network()
+{
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager) {
+        manager = new QNetworkAccessManager(qApp);
+        manager->setAutoDeleteReplies(true);
+    }
+    manager->setTransferTimeout(static_cast<int>(Http::silenceLimit.count()));
+    return *manager;
+}
+
+} // namespace
+
+QNetworkReply *Http::get(const QUrl &url)
+{
+    return network().get(QNetworkRequest(url));
+}
+
+QNetworkReply *Http::post(QNetworkRequest request, const QByteArray &body)
+{
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto *device = new OneShotBody(body);
+    QNetworkReply *reply = network().post(request, device);
+    device->setParent(reply);
+    return reply;
+}
+
+QString Http::failureText(const QNetworkReply &reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 300) {
+        return QCoreApplication::translate("Http", "رفض الخادم الطلب: HTTP %1 %2")
+            .arg(status)
+            .arg(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    }
+    switch (reply.error()) {
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        return QCoreApplication::translate("Http", "انتهت المهلة دون رد من الخادم.");
+    case QNetworkReply::ContentReSendError:
+    case QNetworkReply::RemoteHostClosedError:
+        return QCoreApplication::translate("Http", "انقطع الاتصال بالخادم قبل اكتمال الرد.");
+    default:
+        return QCoreApplication::translate("Http", "تعذّر الاتصال بالخادم: %1").arg(reply.errorString());
+    }
+}

@@ -1,0 +1,164 @@
+// Finding items: the tool bar, the letter strip, the first page, and the work area with its filters.
+// Its children stand in the work area, between the filters and the entry panel.
+import QtQuick
+import QtQuick.Layouts
+import Vendaro.Toolkit
+import Vendaro.ItemViews
+
+ColumnLayout {
+    id: root
+
+    required property ItemEntryScreen view
+    property alias allItemsText: allItems.text
+    property alias hasPriceCover: cover.visible
+    property bool hasManufacturerFilter: true
+    property alias firstCategoriesName: firstCategories.objectName
+    property alias tools: toolRow.data
+    property alias categoryTools: categoryToolRow.data
+    property alias panel: panelRow.data
+    default property alias content: contentArea.data
+
+    spacing: Theme.gap
+
+    RowLayout {
+        id: toolRow
+        Layout.fillHeight: false
+        spacing: Theme.gap
+
+        SearchField {
+            objectName: "TxtSearch"
+            Layout.fillWidth: true
+            placeholderText: qsTr("اسم الصنف أو رمزه")
+            text: root.view.searchText
+            onTextEdited: root.view.Seacrh(text)
+        }
+        ActionButton {
+            objectName: "LblSearch"
+            iconName: "close"
+            Accessible.name: qsTr("مسح البحث")
+            onClicked: root.view.searchText = ""
+        }
+        ActionButton {
+            objectName: "CmdShowFound"
+            visible: root.view.onFirstPage && root.view.items.count > 0
+            kind: ActionButton.Primary
+            iconName: "magnify"
+            text: qsTr("النتائج %1").arg(root.view.items.count)
+            onClicked: root.view.showWorkArea()
+        }
+        ActionButton {
+            id: allItems
+            objectName: "allitems"
+            iconName: "apps"
+            text: qsTr("كل الأصناف")
+            onClicked: root.view.showAll()
+        }
+        ActionButton {
+            id: sort
+            objectName: "CmdsORTm0"
+            iconName: "sort"
+            text: qsTr("ترتيب")
+            onClicked: root.view.sortMenu.open()
+        }
+        ActionButton {
+            id: stock
+            objectName: "CmdsORTm"
+            iconName: "cloud-download"
+            text: qsTr("المخزون")
+            onClicked: root.view.askStock()
+        }
+        CheckField {
+            id: cover
+            objectName: "Ck"
+            enabled: root.view.items.count > 0
+            text: qsTr("إخفاء السعر")
+            checked: root.view.coversPrices
+            onToggled: root.view.coversPrices = checked
+        }
+    }
+    RowLayout {
+        objectName: "FirstGroup"
+        visible: root.view.onFirstPage
+        spacing: Theme.gap
+
+        Section {
+            Layout.preferredWidth: 1
+            heading: qsTr("الفئات")
+
+            FilterList {
+                id: firstCategories
+                objectName: "LstCateg0"
+                rows: root.view.categories
+                roomy: true
+                onChosen: row => root.view.chooseCategory(row)
+            }
+        }
+        Section {
+            Layout.preferredWidth: 1
+            heading: qsTr("الشركات")
+
+            FilterList {
+                objectName: "LstCateg1"
+                rows: root.view.manufacturers
+                roomy: true
+                iconName: "factory"
+                onChosen: row => root.view.chooseManufacturer(row)
+            }
+        }
+    }
+    RowLayout {
+        id: panelRow
+        objectName: "Main"
+        visible: !root.view.onFirstPage
+        spacing: Theme.gap
+
+        Section {
+            Layout.fillWidth: false
+            Layout.preferredWidth: root.width > 1100 ? 216 : 176
+            padding: Theme.gap
+            heading: qsTr("الفئات")
+
+            RowLayout {
+                id: categoryToolRow
+                Layout.fillHeight: false
+                visible: children.length > 0
+                spacing: 4
+            }
+            FilterList {
+                objectName: "Lst"
+                rows: root.view.categories
+                onChosen: row => root.view.chooseCategory(row)
+            }
+            Heading {
+                Layout.fillWidth: true
+                visible: root.hasManufacturerFilter
+                text: qsTr("الشركات")
+            }
+            FilterList {
+                objectName: "LstMani"
+                visible: root.hasManufacturerFilter
+                rows: root.view.manufacturers
+                onChosen: row => root.view.chooseManufacturer(row)
+            }
+        }
+        Item {
+            id: contentArea
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+    LetterStrip {
+        Layout.fillWidth: true
+        letters: root.view.letters
+        onChosen: row => root.view.chooseLetter(row)
+    }
+
+    SortPopup {
+        view: root.view
+        anchorItem: sort
+    }
+    StockPopup {
+        query: root.view.stockQuery
+        anchorItem: stock
+    }
+}

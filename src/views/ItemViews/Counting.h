@@ -1,0 +1,12 @@
+// Entry of a stock count at the customer.
+#pragma once
+
+#include "ItemEntryScreen.h"
+
+class Counting : public ItemEntryScreen {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(CountingScreen)
+    QML_UNCREATABLE("Made by the navigator")
+public:
+    Counting() : ItemEntryScreen({.cutsFooter = false}) {}
+};

@@ -1,0 +1,59 @@
+// A category or a manufacturer, with the number of its items.
+import QtQuick
+import QtQuick.Templates as T
+import Vendaro.Toolkit
+
+T.AbstractButton {
+    id: root
+
+    required property int index
+    required property string name
+    required property string cnt
+    required property string logo
+    property bool roomy
+    property bool selected
+    property string iconName
+
+    text: name
+    focusPolicy: Qt.NoFocus
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: root.roomy ? 4 : 2
+        radius: Theme.gap
+        color: root.selected ? Theme.accent : root.down ? Theme.accentPressed : Theme.ground
+    }
+    StoredPicture {
+        id: picture
+        anchors.left: parent.left
+        anchors.leftMargin: root.roomy ? 12 : 2
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.roomy ? Theme.touch : 0
+        height: width
+        visible: root.roomy
+        detail: 112
+        source: root.roomy ? root.logo : ""
+        placeholder: root.iconName
+        placeholderColor: Theme.accent
+    }
+    PlainLabel {
+        anchors.left: picture.right
+        anchors.right: count.left
+        anchors.margins: Theme.gap
+        height: parent.height
+        text: root.name
+        color: root.selected ? Theme.inverse : Theme.ink
+        font.bold: root.roomy
+        font.pixelSize: root.roomy ? Theme.body : Theme.small
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+    }
+    Caption {
+        id: count
+        anchors.right: parent.right
+        anchors.rightMargin: root.roomy ? Theme.margin : Theme.gap
+        height: parent.height
+        text: root.cnt
+        color: root.selected ? Theme.inverse : Theme.muted
+    }
+}

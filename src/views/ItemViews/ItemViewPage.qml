@@ -1,0 +1,86 @@
+// The single-item card screen.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vendaro.Toolkit
+import Vendaro.ItemViews
+
+EntryFrame {
+    id: page
+
+    required property ItemScreen view
+
+    exits: view.exits
+    mode: EntryFrame.Cards
+
+    BrowseLayout {
+        anchors.fill: parent
+        view: page.view
+        allItemsText: page.view.count
+        panel: EntryCard {
+            panel: page.view.panel
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: Theme.gap
+
+            RowList {
+                id: cards
+                objectName: "Lstm"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                interactive: false
+                emptyText: qsTr("لا توجد أصناف")
+                model: page.view.items
+                delegate: ItemCard {
+                    width: cards.width
+                    height: cards.height
+                    coversPrice: page.view.coversPrices
+                    onZoomed: button => {
+                        popup.anchorItem = button
+                        page.view.zoomItem(0)
+                    }
+
+                    DragHandler {
+                        property point stroke
+
+                        target: null
+                        onCentroidChanged: if (active) {
+                            stroke = Qt.point(centroid.position.x - centroid.pressPosition.x,
+                                              centroid.position.y - centroid.pressPosition.y)
+                        }
+                        onActiveChanged: if (!active) page.view.swipe(stroke)
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillHeight: false
+
+                ActionButton {
+                    objectName: "CmdPrevious"
+                    Layout.preferredWidth: 160
+                    iconName: "chevron-right"
+                    text: qsTr("السابق")
+                    onClicked: page.view.step(-1)
+                }
+                Caption {
+                    Layout.fillWidth: true
+                    text: qsTr("%1 من %2").arg(page.view.position).arg(page.view.count)
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                ActionButton {
+                    objectName: "CmdNext"
+                    Layout.preferredWidth: 160
+                    iconName: "chevron-left"
+                    text: qsTr("التالي")
+                    onClicked: page.view.step(1)
+                }
+            }
+        }
+    }
+    PicturePopup {
+        id: popup
+        zoom: page.view.zoom
+    }
+}

@@ -1,0 +1,79 @@
+// The list entry screen.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vendaro.Toolkit
+import Vendaro.ItemViews
+
+Item {
+    id: page
+
+    required property ListScreen view
+
+    BrowseLayout {
+        anchors.fill: parent
+        view: page.view
+        hasPriceCover: false
+        firstCategoriesName: "Lst"
+        categoryTools: [
+            ActionButton {
+                objectName: "CmdUpLevel"
+                Layout.fillWidth: true
+                enabled: page.view.clicks > 0
+                iconName: "arrow-up-bold"
+                text: qsTr("أعلى")
+                onClicked: page.view.upOneLevel()
+            },
+            ActionButton {
+                objectName: "CmdTopLevel"
+                enabled: page.view.clicks > 0
+                iconName: "home"
+                Accessible.name: qsTr("الفئات الرئيسية")
+                onClicked: page.view.Refill()
+            }
+        ]
+        panel: EntryCard {
+            panel: page.view.panel
+            hasSecondUnit: true
+            quantityName: "TxtQtyZ"
+        }
+
+        TileGrid {
+            id: grid
+
+            readonly property bool wide: cellWidth >= 240
+
+            anchors.fill: parent
+            columns: page.view.columns
+            cellHeight: wide ? 128 : 204
+            model: visible ? page.view.items : null
+            delegate: ItemTile {
+                id: tile
+
+                required property string unit2
+
+                view: page.view
+                wide: grid.wide
+                valueCount: 3
+                values: TileValue {
+                    of: tile.valueCount
+                    name: "LblUnit2"
+                    caption: qsTr("كرتونة")
+                    text: tile.unit2
+                }
+
+                TapHandler {
+                    parent: tile.image
+                    onDoubleTapped: {
+                        album.anchorItem = tile.image
+                        page.view.zoomItem(tile.index)
+                    }
+                }
+            }
+        }
+    }
+    AlbumPopup {
+        id: album
+        zoom: page.view.zoom
+    }
+}

@@ -1,0 +1,49 @@
+// The server's stock of the current item.
+import QtQuick
+import QtQuick.Layouts
+import Vendaro.Toolkit
+import Vendaro.ItemViews
+
+CalloutPopup {
+    id: root
+
+    required property StockQuery query
+
+    objectName: "ChexQTY"
+    callout: query
+    heading: qsTr("المخزون في المستودع")
+    width: 352
+
+    PlainLabel {
+        objectName: "LblAskedItem"
+        Layout.fillWidth: true
+        text: root.query.itemName
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 104
+        radius: Theme.radius
+        color: Theme.ground
+
+        BusySpinner {
+            objectName: "Bsy1"
+            anchors.centerIn: parent
+            visible: root.query.isBusy
+        }
+        PlainLabel {
+            objectName: "LblItemStock"
+            anchors.fill: parent
+            anchors.margins: Theme.gap
+            visible: root.query.isAnswered
+            text: root.query.answer
+            color: Theme.accent
+            font.pixelSize: Theme.large
+            font.bold: true
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+    PopupCloseButton {
+        callout: root.query
+    }
+}

@@ -1,0 +1,31 @@
+// A grid of tiles that says so when it is empty.
+import QtQuick
+import QtQuick.Controls.Basic
+import Vendaro.Toolkit
+
+GridView {
+    id: root
+
+    // 0 for as many as fit.
+    property int columns: 0
+    property int leastCellWidth: 172
+    property alias emptyText: hint.text
+
+    objectName: "Lstm"
+    cellWidth: Math.floor(width / (columns || Math.max(1, Math.floor(width / leastCellWidth))))
+    cellHeight: 204
+    clip: true
+    currentIndex: -1
+    reuseItems: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollIndicator.vertical: ScrollMark {}
+
+    EmptyHint {
+        id: hint
+        parent: root
+        anchors.centerIn: parent
+        visible: root.count === 0
+        iconName: root.height > 160 ? "inbox" : ""
+        text: qsTr("لا توجد أصناف")
+    }
+}

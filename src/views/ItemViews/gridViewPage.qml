@@ -1,0 +1,80 @@
+// The grid entry screen.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Vendaro.Toolkit
+import Vendaro.ItemViews
+
+EntryFrame {
+    id: page
+
+    required property GridScreen view
+
+    function showPolicies(row: int, anchor: Item, itemName: string) {
+        policies.anchorItem = anchor
+        policies.heading = qsTr("بونص %1").arg(itemName)
+        view.showPolicies(row)
+    }
+
+    exits: view.exits
+    mode: EntryFrame.Grid
+
+    BrowseLayout {
+        anchors.fill: parent
+        view: page.view
+        tools: ActionButton {
+            objectName: "allitems0"
+            iconName: "gift"
+            text: qsTr("البونص")
+            onClicked: page.exits.openBonusPolicies()
+        }
+        panel: EntryCard {
+            panel: page.view.panel
+            coversPrice: page.view.coversPrices
+        }
+
+        TileGrid {
+            anchors.fill: parent
+            model: visible ? page.view.items : null
+            delegate: ItemTile {
+                id: tile
+                view: page.view
+
+                TileButton {
+                    id: gift
+                    iconName: "gift"
+                    Accessible.name: qsTr("سياسات البونص")
+                    onClicked: page.showPolicies(tile.index, gift, tile.itemName)
+                }
+                TileButton {
+                    objectName: "cmd0"
+                    y: Theme.touch
+                    iconName: "assets/flag_yellow.png"
+                    Accessible.name: gift.Accessible.name
+                    onClicked: gift.clicked()
+                }
+            }
+        }
+    }
+    CalloutPopup {
+        id: policies
+        objectName: "AlertMe1"
+        callout: page.view.policyList
+        width: 352
+
+        DataGrid {
+            objectName: "partiesGrid"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 232
+            model: page.view.policies
+            emptyText: qsTr("لا بونص لهذا الصنف")
+            columns: [
+                GridColumn { role: "amount"; title: qsTr("من كمية") },
+                GridColumn { role: "bonose"; title: qsTr("البونص"); bold: true }
+            ]
+        }
+        PopupCloseButton {
+            callout: page.view.policyList
+        }
+    }
+}

@@ -1,0 +1,411 @@
+// Finding items and entering lines, on each of the entry screens.
+#include "CalloutComp.h"
+#include "Connection.h"
+#include "EntryFixture.h"
+#include "ItemsView.h"
+#include "LineEntry.h"
+
+#include <QBuffer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+namespace {
+
+QByteArray plainPicture(QColor colour)
+{
+    QImage image(300, 300, QImage::Format_RGB32);
+    image.fill(colour);
+    QBuffer bytes;
+    image.save(&bytes, "PNG");
+    return bytes.data();
+}
+
+void waitForColour(TestApp &app, const QString &picture, QColor colour)
+{
+    app.waitUntil([&] {
+        const QQuickItem *item = app.item(picture);
+        return app.picture().pixelColor(item->mapToScene(item->boundingRect().center()).toPoint()) == colour;
+    });
+}
+
+/// Makes a component of the module that no screen uses, inside the window.
+std::unique_ptr<QObject> create(TestApp &app, const QString &type, QVariantMap properties)
+{
+    QQmlComponent component(qmlEngine(&app.window()), QUrl("qrc:/qt/qml/Vendaro/ItemViews/" + type + ".qml"));
+    return std::unique_ptr<QObject>(component.createWithInitialProperties(properties));
+}
+
+} // namespace
+
+class ItemEntryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theGridFindsItems()
+    {
+        TestApp app(smallCompany);
+        startDocument(app, "O", Screen::gridView);
+        app.look("Grid-first");
+        app.tap("LstCateg0/0");
+        QVERIFY(!app.shows("FirstGroup"));
+        QCOMPARE(listed(app), "101 102");
+        app.tap("LstMani/1");
+        QCOMPARE(listed(app), "103");
+        tapLetter(app, "ق");
+        QCOMPARE(listed(app), "102");
+        tapLetter(app, "#");
+        QCOMPARE(app.count("Lett"), 77);
+
+        app.type("TxtSearch", "ri");
+        QCOMPARE(listed(app), "102");
+        app.type("TxtSearch", "ice");
+        QCOMPARE(listed(app), "103");
+        app.tap("LblSearch");
+        QCOMPARE(app.text("TxtSearch"), "");
+        QCOMPARE(listed(app), "103");
+
+        for (const auto &[button, codes] : {std::pair{"Cmdsces", "103 101 102"},
+                                            {"CmdAsc", "102 101 103"},
+                                            {"CmdCodeDescending", "103 102 101"},
+                                            {"CmdCodeAscending", "101 102 103"}}) {
+            app.tap("CmdsORTm0");
+            app.tap(button);
+            QCOMPARE(listed(app), codes);
+        }
+    }
+
+    void theGridEntersLines()
+    {
+        TestApp app(smallCompany + "INSERT INTO Bonses VALUES ('101', 20, 3), ('101', 10, 1), ('103', 5, 1)");
+        startDocument(app, "O", Screen::gridView);
+        app.tap("allitems");
+        app.tap("cmdPlus");
+        QCOMPARE(lines(), "");
+
+        app.tap("Lstm/0");
+        QCOMPARE(app.text("TxtPrice"), "1.25");
+        app.tap("cmdPlus0");
+        QCOMPARE(lines(), "");
+        keyIn(app, "TxtQty", "1.259");
+        QCOMPARE(lines(), "101:1.25+0@2.25=2.83275");
+        app.tap("cmdPlus1");
+        QCOMPARE(lines(), "101:1.25+1@2.25=2.81");
+        app.tap("Cmdddremark");
+        app.type("TxtRe", "<b>urgent</b>");
+        app.tap("CmdConfirm");
+        QCOMPARE(Order::Ord.Stock[0].Remarks, "<b>urgent</b>");
+
+        app.tap("Lstm/1");
+        QVERIFY(!app.isEnabled("cmdPlus") && !app.isEnabled("TxtBonus"));
+        app.tap("Lstm/2");
+        keyIn(app, "TxtQty", "3");
+        QCOMPARE(app.text("TxtTotal"), "6.26");
+        app.tap("Lstm/0");
+        QCOMPARE(app.text("TxtPrice"), "2.25");
+        QCOMPARE(app.text("Lstm/2/LblQty"), "3");
+
+        app.tap("Lstm/0/cmd0");
+        QCOMPARE(app.column("partiesGrid", "amount").join(' '), "10 20");
+        app.look("Grid-bonus");
+        app.tap("CmdClose");
+        app.tap("Ck");
+        QVERIFY(!app.shows("LblPrice") && !app.shows("TxtPrice"));
+
+        keyIn(app, "TxtQty", "0");
+        app.tap("CmdMin1");
+        QCOMPARE(lines(), "103:3+0@1.15=3.45");
+        QCOMPARE(app.text("TxtTotal"), "3.45");
+    }
+
+    void aCountMeetsTheStockCheck()
+    {
+        TestApp app(smallCompany);
+        startDocument(app, "C", Screen::Counting);
+        QVERIFY(!app.shows("allitems0"));
+        app.tap("allitems");
+        app.tap("Lstm/0");
+        QCOMPARE(app.text("TxtPrice"), "1.5");
+        keyIn(app, "TxtQty", "2.25");
+        QCOMPARE(app.text("TxtTotal"), "3.375");
+        app.tap("cmdPlus1");
+        app.look("Counting-refused");
+        app.tap("AlertMe/CmdClose");
+        QCOMPARE(lines(), "101:0+0@1.5=3.37");
+        QCOMPARE(app.text("TxtTotal"), "0");
+
+        // A manufacturer's rows carry the stored balance, which is 0.
+        app.tap("LstMani/0");
+        app.tap("Lstm/0");
+        keyIn(app, "TxtQty", "9");
+        QVERIFY(!app.shows("AlertMe"));
+
+        app.tap("CmdOneItem");
+        app.tap("cmdPlus");
+        QVERIFY(app.shows("AlertMe"));
+    }
+
+    void theListWalksTheCategoryTree()
+    {
+        TestApp app(smallCompany);
+        startDocument(app, "O", Screen::ListViewTab);
+        const auto level = [&] { return app.column("Lst", "code").join(' '); };
+        QCOMPARE(level(), "10 20");
+        app.tap("Lst/0");
+        QCOMPARE(level() + '/' + listed(app), "11 12/101 102 103");
+        app.tap("Lst/1");
+        app.tap("Lst/0");
+        QCOMPARE(level() + '/' + listed(app), "12/103");
+        app.tap("CmdUpLevel");
+        app.tap("allitems");
+        app.tap("Lst/0");
+        QCOMPARE(level() + '/' + listed(app), "11/101 102");
+        app.tap("CmdTopLevel");
+        app.tap("Lst/1");
+        QCOMPARE(level() + '/' + listed(app), "20/101 102");
+        tapLetter(app, "R");
+        QCOMPARE(level() + '/' + listed(app), "10 20/103");
+
+        Order::Ord.edit = true;
+        app.push(Screen::ListViewTab);
+        app.tap("allitems");
+        QCOMPARE(listed(app), "101 102 103 104");
+        app.tap("LstMani/0");
+        QCOMPARE(listed(app), "101 102");
+    }
+
+    void theSecondUnitSurvivesTheOtherScreens()
+    {
+        TestApp app(smallCompany);
+        startDocument(app, "X", Screen::gridView);
+        app.tap("allitems");
+        app.tap("Lstm/0");
+        keyIn(app, "TxtQty", "3");
+
+        app.tap("CmdMuliView");
+        app.tap("allitems");
+        for (const char *withoutBoxes : {"Lstm/1", "Lstm/2"}) {
+            app.tap(withoutBoxes);
+            QVERIFY(!app.isEnabled("theNewUnit"));
+        }
+        app.tap("Lstm/0");
+        keyIn(app, "TxtUnit2QTY2", "2");
+        QCOMPARE(lines(), "101:3+0@1.5=22.5");
+        QCOMPARE(app.text("Lstm/0/LblUnit2"), "2");
+        keyIn(app, "TxtQtyZ", "0");
+        QCOMPARE(app.text("TxtTotal"), "18");
+
+        app.tap("CmdOneItem");
+        app.tap("cmdPlus0");
+        QCOMPARE(orderTotal(Order::Ord), 30);
+        app.back();
+        app.tap("allitems");
+        app.tap("Lstm/0");
+        app.tap("CmdMin21");
+        app.tap("CmdMin21");
+        QCOMPARE(lines(), "");
+    }
+
+    void cardsStepByButtonAndSwipe()
+    {
+        TestApp app(smallCompany);
+        startDocument(app, "O", Screen::ItemView);
+        QCOMPARE(app.text("allitems"), "3");
+        QCOMPARE(app.text("TxtPrice"), "1.5");
+        app.tap("CmdPrevious");
+        QCOMPARE(listed(app), "101");
+        app.drag("Lstm", {{300, 100}, {250, 100}, {200, 100}, {100, 110}});
+        QCOMPARE(listed(app), "102");
+        app.drag("Lstm", {{300, 100}, {300, 150}, {290, 200}, {280, 250}});
+        QCOMPARE(listed(app), "102");
+        app.tap("CmdNext");
+        app.tap("CmdNext");
+        keyIn(app, "TxtQty", "1.5");
+        QCOMPARE(lines(), "103:1.5+0@1.15=1.72");
+        QCOMPARE(Order::Ord.Stock[0].ParentItem, NoParentMark);
+        app.drag("Lstm", {{100, 100}, {150, 100}, {200, 100}, {300, 100}});
+        QCOMPARE(listed(app), "102");
+
+        tapLetter(app, "C");
+        QCOMPARE(listed(app), "103");
+        app.type("TxtSearch", "zzz");
+        app.tap("CmdNext");
+        QCOMPARE(app.text("allitems") + app.text("TxtSearch") + listed(app), "0zzz103");
+        app.type("TxtSearch", "قهو");
+        QCOMPARE(app.text("TxtSearch") + listed(app), "102");
+
+        app.sql("UPDATE DeviceInfo SET UseLastPrice = 1");
+        app.push(Screen::ItemView);
+        QCOMPARE(app.text("TxtPrice"), "1.25");
+    }
+
+    void childItemsObeyThePriceRight()
+    {
+        TestApp app(smallCompany + "UPDATE SalesManGeneralSettings SET ModifyPrice = 0");
+        CalloutComp callout(app.application.navigator().current());
+        const auto popup = create(app, "CalloutCompPopup",
+                                  {{"host", QVariant::fromValue(&callout)},
+                                   {"parent", QVariant::fromValue(app.window().contentItem())}});
+        callout.ItemCode = "101";
+        callout.open();
+        QCOMPARE(listed(app), "102 103");
+        app.tap("Lstm/0");
+        app.tap("cmdPlus");
+        app.tap("cmdPlus0");
+        app.tap("Lstm/1");
+        app.tap("cmdPlus");
+        keyIn(app, "TxtQty", "1.25");
+        QCOMPARE(lines(), "102:1+0@4=4 103:1.25+0@1.15=1.4375");
+        QCOMPARE(Order::Ord.Stock[0].ParentItem, 101);
+        app.look("ChildItemView");
+
+        app.tap("TxtQty");
+        app.back();
+        QVERIFY(callout.isOpen());
+        app.tap("CmdClose");
+        QVERIFY(!app.shows("Lstm"));
+    }
+
+    void anOffersLinesFollowItsQuantity()
+    {
+        TestApp app(smallCompany + R"(
+            INSERT INTO OfferHeader (Code, Name, Price, ToDate) VALUES ('9', 'عرض الشتاء', 10.5, '31/03/2026'),
+                ('10', 'عرض فارغ', 3, NULL), ('A', 'بلا رقم', 1, NULL);
+            INSERT INTO OfferTrans VALUES ('9', '101', 2, 1.2, 0, 1, 1), ('9', '999', 1, 1, 0, 2, 0),
+                ('9', '103', 0.5, 1, 5, 3, 0))");
+        Order::Ord.Stock.append({.Total = 2, .ItemCode = 101, .QTY = 1, .Price = 2});
+        app.push(Screen::Offerview);
+        QCOMPARE(app.column("Lstm", "code").join(' '), "10 9 A");
+        app.tap("Lstm/2");
+        QVERIFY(!app.isEnabled("cmdPlus"));
+        app.tap("Lstm/0");
+        app.tap("cmdPlus");
+        app.tap("Lstm/1");
+        keyIn(app, "TxtQty", "3");
+        QCOMPARE(lines(), "101:1+0@2=2 101:6+3@1.2=7.2 103:1.5+0@1=1.5");
+        app.tap("CmdMin");
+        QCOMPARE(lines(), "101:1+0@2=2 101:4+2@1.2=4.8 103:1+0@1=1");
+        QCOMPARE(app.text("TxtTotal"), "24");
+        app.look("Offerview");
+
+        app.tap("Lstm/1/cmd");
+        QCOMPARE(app.count("LstX"), 2);
+        app.look("Offerview-items");
+        app.tap("LstX/0");
+        keyIn(app, "TxtQty", "0");
+        QCOMPARE(lines(), "101:1+0@2=2");
+
+        app.type("TxtSearch", "Ric");
+        QCOMPARE(app.count("Lstm"), 3);
+        app.type("TxtSearch", "Rice");
+        app.tap("Lstm/0");
+        QCOMPARE(app.text("Lstm/0/TxtName"), "Rice");
+        QVERIFY(!app.isEnabled("cmdPlus"));
+    }
+
+    void tilesShowTheirOwnItemHoweverFarTheListScrolls()
+    {
+        TestApp app(smallCompany + R"(
+            WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 1099)
+                INSERT INTO Item (ItemCode, ItemName, Price, Active, Serial) SELECT i, 'x', 7, 1, i FROM n;
+            INSERT INTO SalesManItemTarget (ItemCode) SELECT ItemCode FROM Item WHERE ItemCode >= 1000)");
+        startDocument(app, "O", Screen::gridView);
+        app.tap("allitems");
+        app.tap("Lstm/0");
+        app.tap("cmdPlus");
+        for (int row = 3; row < 103; row += 3) {
+            const QString tile = QStringLiteral("Lstm/%1/").arg(row);
+            QCOMPARE(app.text(tile + "LblQty") + app.text(tile + "LblPrice"), "07");
+        }
+        app.tap("cmdPlus");
+        QCOMPARE(app.text("Lstm/0/LblQty"), "2");
+    }
+
+    void picturesComeFromBytesFilesAndTheAlbum()
+    {
+        TestApp app(smallCompany);
+        QFile file(app.dataDir() + "/photo.png");
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(plainPicture(Qt::blue)) && file.flush());
+        const QString setPicture = "UPDATE Item SET Picture = ? WHERE ItemCode = 101";
+        database().execute(setPicture, {plainPicture(Qt::red)});
+        for (const QColor colour : {Qt::black, Qt::green})
+            database().insert("ItemImages", {101, plainPicture(colour), 1});
+
+        startDocument(app, "O", Screen::ListViewTab);
+        app.tap("allitems");
+        waitForColour(app, "Lstm/0/TheImg", Qt::red);
+        QVERIFY(!app.shows("Lstm/0/Placeholder"));
+        for (const QString broken : {"Lstm/1/", "Lstm/2/"}) {
+            app.waitUntil([&] { return app.property(broken + "TheImg", "progress") == 1; });
+            QVERIFY(app.shows(broken + "Placeholder"));
+        }
+
+        const QQuickItem *picture = app.item("Lstm/0/TheImg");
+        for (int tap = 0; tap < 2; ++tap)
+            app.tapAt(picture->mapToScene({30, 30}).toPoint());
+        waitForColour(app, "img", Qt::red);
+        app.tap("CmdEnlarge");
+        waitForColour(app, "img", Qt::green);
+        app.look("ListView-album");
+        app.tap("CmdClose");
+
+        database().execute(setPicture, {QUrl::fromLocalFile(file.fileName()).toString()});
+        app.push(Screen::Cataloge);
+        app.tap("allitems");
+        app.tap("Lstm/0/cmd");
+        waitForColour(app, "img", Qt::blue);
+        app.tap("img");
+        QVERIFY(!app.shows("AlertMe"));
+    }
+
+    void theCatalogueTakesItsColumnsFromTheLastSettings()
+    {
+        TestApp app(smallCompany);
+        for (const auto &[setting, columns] : {std::pair{4, 4}, {0, 3}}) {
+            database().execute("INSERT INTO Settings (CatalogLisyView) VALUES (?)", {setting});
+            app.tap("OpenCataloge");
+            app.tap("LstCateg1/0");
+            QCOMPARE(qRound(app.item("Lstm")->width() / app.item("Lstm/0")->width()), columns);
+            QVERIFY(!app.shows("LstMani") && !app.shows("cmdPlus"));
+            app.tap("CmdHome");
+        }
+    }
+
+    void theHostShowsTheLastWayOfEntry()
+    {
+        TestApp app(smallCompany);
+        startDocument(app, "O", ScreenId::of<ItemsView>());
+        QVERIFY(app.shows("ItemView"));
+        app.push(Screen::About);
+        Connection::ActiveIndex = Connection::ListEntry;
+        app.back();
+        QVERIFY(app.shows("ListViewTab"));
+
+        auto *host = app.view<ItemsView>();
+        host->panes()->push(Screen::ListViewTab, {.ShowMainTab = 0});
+        QVERIFY(host->actionBarVisible());
+        host->panes()->push(Screen::ListViewTab, {.ShowMainTab = 1});
+        QVERIFY(!host->actionBarVisible());
+
+        const auto row = create(app, "Item2",
+                                {{"code", "7"},
+                                 {"name", "<i>x</i>"},
+                                 {"objectName", "Spare"},
+                                 {"parent", QVariant::fromValue(app.window().contentItem())}});
+        QCOMPARE(app.text("Spare/TxtCode") + app.text("Spare/TxtName"), "7<i>x</i>");
+    }
+
+    void theStockCheckBindsOnlyCountsAndInvoices()
+    {
+        const StockTrans entry{.QTY = 0.1, .Bonos = 0.2};
+        for (const auto &[type, balance, passes] : {std::tuple{"O", 0.2, true},
+                                                    {"X", -1, true},
+                                                    {"C", 0, true},
+                                                    {"C", 0.3, true},
+                                                    {"C", -1, false},
+                                                    {"S", 0.2, false}})
+            QCOMPARE(CheQTY({.Type = type}, balance, entry), passes);
+    }
+};
+
+VENDARO_TEST_MAIN(ItemEntryTest)
+#include "ItemEntryTest.moc"
