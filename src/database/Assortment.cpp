@@ -58,8 +58,9 @@ QString lastPriceColumn(Database &db, const Header &document)
 QString selectItems(Database &db, const ItemQuery &query, const Header &document)
 {
     keepItemsCurrent(db);
-    return QStringLiteral("SELECT ItemRow, ItemCode, ItemName, Price, Serial, OutofStock, Box, %1 AS Balance, "
-                          "%2 AS LastPrice FROM ItemFacts T ")
+    return QStringLiteral(
+               "SELECT ItemRow, ItemCode, ItemName, Price, Serial, OutofStock, Box, %1 AS Balance, "
+               "%2 AS LastPrice FROM ItemFacts T ")
         .arg(balanceColumn(db, query.balance), query.withLastPrice ? lastPriceColumn(db, document) : "0");
 }
 
@@ -98,7 +99,8 @@ ItemQuery ItemQuery::below(const QVariant &category, qsizetype depth)
 Rows listItems(Database &db, const ItemQuery &query, const Header &document)
 {
     // By ItemQuery::Order.
-    static constexpr std::array orders{"Serial", "ItemName", "ItemName DESC", "ItemCode", "ItemCode DESC", "ItemRow"};
+    static constexpr std::array orders{"Serial",   "ItemName",      "ItemName DESC",
+                                       "ItemCode", "ItemCode DESC", "ItemRow"};
 
     QString sql = selectItems(db, query, document) + "WHERE Assigned";
     if (!query.withDeleted)

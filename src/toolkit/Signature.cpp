@@ -35,7 +35,13 @@ void Signature::paint(QPainter &painter) const
     painter.fillPath(pad, paper);
     painter.setClipPath(pad, Qt::IntersectClip);
     painter.setPen(QPen(Qt::black, strokeWidth, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLines(m_segments);
+    for (const QLineF &segment : m_segments) {
+        // A line of no length draws nothing, and a name's dots would be lost.
+        if (segment.isNull())
+            painter.drawPoint(segment.p1());
+        else
+            painter.drawLine(segment);
+    }
 }
 
 QString Signature::SignatureImageText() const

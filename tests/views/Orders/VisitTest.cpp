@@ -1,0 +1,285 @@
+// Finding a customer, the visit, the dashboard, and adding customers.
+#include "Connection.h"
+#include "CustomerDashBoardView.h"
+#include "CustomerRows.h"
+#include "DocumentExit.h"
+#include "NewCompany.h"
+#include "Order.h"
+#include "Screen.h"
+#include "TestApp.h"
+
+namespace {
+
+const QString company = R"(
+    UPDATE DeviceInfo SET ID = 3;
+    INSERT INTO WareHouses VALUES (2, 'مستودع الزرقاء');
+    INSERT INTO Customers (Code, Name, Telephone, Balance, Email, X, Y, Cash, Cheque, MAXBalance, CheqBalance,
+        Address, Discount, WareHouse) VALUES
+        (120, 'سوبرماركت الأمل', '0795550120', 1250.755, 'amal@example.com', 31.95391, 35.91063, 1, 0, 5000, 320.5,
+            'عمّان، شارع الجامعة', 5, 2),
+        (7, 'بقالة النور', '', 0, '', 0, 0, 1, 1, 0, 0, '', NULL, 1),
+        (9, 'Market 12', '', 18, '', 0, 0, 1, 1, 0, 0, '', 0, 1),
+        (12, 'بلا مستودع', '', 0, '', 0, 0, 1, 1, 0, 0, '', 0, 99);
+    INSERT INTO SalesManCustomers VALUES (3, 120, 1, 0, 0, 1, 0, 0, 0), (3, 7, 0, 2, 1, 1, 0, 0, 0),
+        (3, 9, 0, 0, 0, 0, 0, 0, 0), (3, 404, 1, 1, 1, 1, 1, 1, 1);
+    INSERT INTO Aging (CustomerCode, Balance6190, Balance91) VALUES (120, 10, 40), (7, 10, NULL))";
+
+const QString visits = "SELECT Code, Customer FROM Header WHERE Type = 'V' ORDER BY rowid";
+
+QString listed(TestApp &app)
+{
+    return app.column("Lst", "code").join(' ');
+}
+
+void choose(TestApp &app, const QString &entry)
+{
+    app.tap(QStringLiteral("LstItems/%1").arg(app.column("LstItems", "txt").indexOf(entry)));
+}
+
+void visitAmal(TestApp &app)
+{
+    app.tap("OpenCustomerView");
+    app.tap("Lst/2");
+}
+
+} // namespace
+
+class VisitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theListNarrowsByNameOrCode()
+    {
+        TestApp app(company);
+        app.tap("OpenCustomerView");
+        QCOMPARE(listed(app), "7 9 120");
+        app.look("CustomerView");
+        for (const auto &[text, codes] :
+             {std::pair{"12", "9 120"}, {"MARKET", "9"}, {"' OR 1 --", ""}, {"النور", "7"}}) {
+            app.type("TxtName", text);
+            QCOMPARE(listed(app), codes);
+        }
+        QCOMPARE(app.text("LblCount"), "1");
+
+        app.sql("INSERT INTO SalesManGeneralSettings (AddNewCustomers) VALUES (0), (1)");
+        app.tap("Lst/0");
+        app.back();
+        QCOMPARE(listed(app), "7 9 120");
+        QVERIFY(!app.shows("CmdAdd") && !app.shows("CmdAdd2"));
+    }
+
+    void theRouteListsTheDaysFlaggedOne()
+    {
+        TestApp app(company);
+        app.tap("OpenMyRoute");
+        QCOMPARE(listed(app), "7 120");
+        app.look("MyRoute");
+        for (const auto &[day, codes] :
+             {std::pair{"TxtSun", ""}, {"TxtFriday0", "7 9 120"}, {"TxtMon", "7"}, {"TxtSat", "120"}}) {
+            app.tap(day);
+            QCOMPARE(listed(app), codes);
+        }
+        QCOMPARE(app.property("TxtSat", "color").value<QColor>(), QColor(0xF41E08));
+        QCOMPARE(app.property("TxtMon", "color").value<QColor>(), QColor(0x6AEC54));
+        app.look("MyRoute-chosen");
+
+        app.tap("Lst/0");
+        QCOMPARE(app.query(visits), "1|120");
+        QVERIFY(Connection::AllowOrders);
+        app.back();
+        QCOMPARE(listed(app), "7 120");
+    }
+
+    void closingReplacesOnlyThisCustomersOpenVisit()
+    {
+        TestApp app(company);
+        visitAmal(app);
+        QCOMPARE(app.query("SELECT * FROM Header"),
+                 "1|V|120|10/03/2026||09:30:15|0|1|1|1|سوبرماركت الأمل|1|0|XC|0|0|09:30:15|0|0|1|1");
+        app.sql("INSERT INTO Header (Code, Type, Customer) VALUES (2, 'V', 7), (1, 'O', 120)");
+
+        app.breakTable("INSERT", "Header");
+        app.tap("Ext");
+        QCOMPARE(app.screen(), "CustomerDashBoardView");
+        QCOMPARE(app.query(visits), "1|120\n2|7");
+        app.mend();
+
+        app.clock.time = app.clock.time.addSecs(600);
+        app.tap("Ext");
+        QCOMPARE(app.screen(), "VendaroHomeView");
+        QCOMPARE(app.query("SELECT * FROM Header WHERE Code = 0"),
+                 "0|V|120|10/03/2026||09:40:15|0|1|1|1|سوبرماركت الأمل|1|0|XC|0|0|09:40:15|0|0|1|1");
+
+        app.push(Screen::CustomerDashBoardView, customerRecord("", 120));
+        app.tap("Ext");
+        QCOMPARE(app.query(visits), "2|7\n0|120\n0|120");
+        QCOMPARE(app.query("SELECT count(*) FROM Header WHERE Type = 'O'"), "1");
+    }
+
+    void theDashboardShowsTheCustomer()
+    {
+        TestApp app(company + ";\nINSERT INTO MyCustomerNotes VALUES (1, 'x', '', 120)");
+        visitAmal(app);
+        app.look("CustomerDashBoardView");
+        QCOMPARE(app.text("TXtBalance"), "1250.755");
+        QCOMPARE(app.text("TbDash/TXtBalance"), "5000");
+        QCOMPARE(app.property("CmdAlert", "source"), "assets/flag_red.png");
+        QCOMPARE(app.property("PicCheq", "source"), "assets/remove.png");
+        QCOMPARE(app.column("LstItems", "img").last(), "assets/inbox_into.png");
+        QVERIFY(app.isEnabled("TxtSat") && !app.isEnabled("CkSun"));
+
+        app.back();
+        app.tap("Lst/0");
+        QCOMPARE(app.property("CmdAlert", "source"), "assets/flag_yellow.png");
+        QCOMPARE(app.column("LstItems", "img").last(), "assets/inbox.png");
+        QVERIFY(app.isEnabled("CkSun"));
+
+        app.push(Screen::CustomerDashBoardView, customerRecord("غير مسجل", 404));
+        QCOMPARE(app.text("LblCustomer"), "غير مسجل");
+        QCOMPARE(app.text("TXtBalance"), "0.00");
+        QVERIFY(!app.shows("CmdEdit"));
+    }
+
+    void theMenuSelectsThePanes()
+    {
+        TestApp app(company);
+        visitAmal(app);
+        TabbedNavigator *panes = app.view<CustomerDashBoardView>()->panes();
+        int row = 7;
+        for (const int pane : {3, 1, 4, 9, 6, 0, 10, 11, 8}) {
+            app.tap(QStringLiteral("LstItems/%1").arg(row++));
+            QCOMPARE(panes->selectedIndex(), pane);
+        }
+        choose(app, "ردود المرجعات");
+        QVERIFY(app.shows("LblEmptyPane"));
+
+        choose(app, "بطاقة الزبون");
+        app.tap("CmdEdit");
+        QVERIFY(app.shows("EditCustomersView"));
+        app.look("CustomerDashBoardView-edit");
+        app.resize(Driver::smallScreen);
+        QVERIFY(app.item("TbDash")->width() >= 690 && app.item("TbDash")->height() >= 380);
+    }
+
+    void theMenuStartsDocumentsOnceTheListWasShown()
+    {
+        TestApp app(company + ";\nINSERT INTO Header (Code, Type) VALUES (41, 'O'), (5, 'X')");
+        app.push(Screen::CustomerDashBoardView, customerRecord("", 120));
+        for (int row = 0; row < 7; ++row)
+            app.tap(QStringLiteral("LstItems/%1").arg(row));
+        QCOMPARE(app.screen(), "CustomerDashBoardView");
+        app.back();
+
+        visitAmal(app);
+        const struct {
+            const char *entry, *screen, *type;
+            int code, entryMode;
+        } cases[] = {
+            {"طلبية جدول", "gridView", "O", 42, 2}, {"طلبية محاذاه", "ListViewTab", "O", 42, 1},
+            {"طلبية", "ItemView", "O", 42, 0},      {"تعداد", "Counting", "C", 1, 4},
+            {"العروض", "gridView", "O", 42, 3},     {"مردود مبيعات", "ListViewTab", "X", 6, 3},
+            {"دفعات", "PaymentsView", "X", 6, 3},
+        };
+        for (const auto &expected : cases) {
+            choose(app, expected.entry);
+            QCOMPARE(app.screen(), expected.screen);
+            QCOMPARE(Order::Ord.Hdr.Type, expected.type);
+            QCOMPARE(Order::Ord.Hdr.Code, expected.code);
+            QCOMPARE(Order::Ord.Hdr.Discount, 5);
+            QCOMPARE(Connection::ActiveIndex, expected.entryMode);
+            app.back();
+        }
+    }
+
+    void aRenameIsStoredOnlyWhenTicked()
+    {
+        TestApp app(company);
+        visitAmal(app);
+        app.tap("LblCustomer");
+        QCOMPARE(app.property("TxtChangeName", "selectedText"), "سوبرماركت الأمل");
+        app.look("CustomerDashBoardView-rename");
+        app.tap("CmdOkName0");
+        app.tap("CmdOkName");
+        app.type("TxtChangeName", "فرع 2");
+        app.tap("CmdOkName");
+        QCOMPARE(app.text("TbDash/TxtName"), "سوبرماركت الأمل");
+        choose(app, "طلبية");
+        QCOMPARE(Order::Ord.Hdr.CustName, "فرع 2");
+        app.back();
+        QCOMPARE(app.text("LblCustomer"), "سوبرماركت الأمل");
+
+        app.tap("LblCustomer");
+        app.type("TxtChangeName", "O'Neil");
+        app.tap("ck");
+        app.tap("CmdOkName");
+        QCOMPARE(app.text("TbDash/TxtName"), "O'Neil");
+        QCOMPARE(app.query("SELECT Code FROM Customers WHERE Name = 'O''Neil'"), "120");
+    }
+
+    void theQuickAddStoresOnlyAFreeNumber()
+    {
+        TestApp app(company);
+        app.tap("OpenCustomerView");
+        app.tap("CmdAdd");
+        QCOMPARE(app.text("TxtCustCode"), "300000");
+        app.type("TxtCName", "دكان الحي");
+        app.type("TxtTel", "079");
+        app.tap("Lst1/1");
+        for (const char *code : {"", "12x", "120"}) {
+            app.type("TxtCustCode", code);
+            app.tap("CmdSave");
+            QCOMPARE(app.shows("LblRefusal"), *code != 0);
+        }
+        app.look("CustomerView-add");
+
+        app.type("TxtCustCode", "300005");
+        app.breakTable("INSERT", "SalesManCustomers");
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT count(*) FROM Customers"), "4");
+        app.mend();
+
+        app.tap("CmdSave");
+        QCOMPARE(app.text("LblCustomerCode"), "300005");
+        QCOMPARE(app.query("SELECT * FROM Customers WHERE Sts = 1"),
+                 "300005|دكان الحي|079|0||0|0|1|1|XQza|1|0||1||0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|1|0|2|0");
+        QCOMPARE(app.query("SELECT * FROM SalesManCustomers WHERE Customer > 404"), "3|300005|0|0|0|0|0|0|0");
+        QCOMPARE(app.query(visits), "");
+        QCOMPARE(NewCustomerCode(database()), 300006);
+    }
+
+    void theFormStoresTheFirmWithItsSignatures()
+    {
+        TestApp app(company);
+        app.tap("OpenCustomerView");
+        app.tap("CmdAdd2");
+        for (const QString box :
+             {"CompanyName", "CompanyTel", "CompanyAddress", "CompanyType", "RegNo", "CompanyId",
+              "ManagerName", "City", "Fax", "Mobile", "Auth1", "Id1", "Auth2", "Id2", "SignName"})
+            app.type("Txt" + box, box);
+        app.tap("ClearTxtFax");
+        app.tap("OpCCWithDriver");
+        app.drag("Sign0", {{20, 20}, {90, 70}, {160, 30}});
+        app.look("NewCompany");
+
+        app.breakTable("INSERT", "SalesManCustomers");
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT count(*) FROM Customers"), "4");
+        app.mend();
+
+        auto *form = app.view<NewCompany>();
+        app.tap("CmdSave");
+        form->save();
+        QCOMPARE(app.text("LblCustomer"), "CompanyName");
+        QCOMPARE(
+            app.query(
+                "SELECT length(Sign2) > length(Sign1), substr(Sign1, 1, 5) FROM Customers WHERE Sts = 1"),
+            "1|iVBOR");
+        app.sql("UPDATE Customers SET Sign1 = 'a', Sign2 = 'b'");
+        QCOMPARE(app.query("SELECT * FROM Customers WHERE Sts = 1"),
+                 "300000|CompanyName|CompanyTel|0||0|0|0|0|0|1|0||1|CompanyAddress|0|CompanyType|RegNo|"
+                 "CompanyId|ManagerName|City||Mobile|2|Auth1|Id1|Auth2|Id2|a|b|1|0|1|0");
+        QCOMPARE(app.query("SELECT * FROM SalesManCustomers WHERE Customer > 404"), "3|300000|0|0|0|0|0|0|0");
+    }
+};
+
+VENDARO_TEST_MAIN(VisitTest)
+#include "VisitTest.moc"
