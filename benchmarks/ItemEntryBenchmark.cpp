@@ -32,7 +32,8 @@ double megabytes(const QByteArray &figure)
     QFile status("/proc/self/status");
     status.open(QIODevice::ReadOnly);
     const QByteArray text = status.readAll();
-    return text.sliced(text.indexOf(figure) + figure.size() + 1).simplified().split(' ').first().toDouble() / 1024;
+    return text.sliced(text.indexOf(figure) + figure.size() + 1).simplified().split(' ').first().toDouble() /
+           1024;
 }
 
 void reportMemory(benchmark::State &state, double measured, double budget)
@@ -59,19 +60,25 @@ void allItems(benchmark::State &state, ScreenId screen)
     measureTap(state, 100, app, "allitems", [&] { app.tap("LstMani/0"); });
 }
 
-/// The first list after the items have changed, which has to read them all.
+/// The salesman passes the home screen on his way from the download to a customer.
 void firstListAfterDownload(benchmark::State &state)
 {
     Salesman app;
     app.showAllItems(Screen::gridView);
-    measureTap(state, 100, app, "allitems", [&] { app.sql("UPDATE Item SET Price = Price + 1 WHERE rowid = 1"); });
+    measureTap(state, 100, app, "allitems", [&] {
+        app.sql("UPDATE Item SET Price = Price + 1 WHERE rowid = 1");
+        app.application.navigator().popToFirst();
+        QTest::qWait(1000);
+        app.push(Screen::gridView);
+    });
 }
 
 void firstListAfterSaving(benchmark::State &state)
 {
     Salesman app;
     app.showAllItems(Screen::gridView);
-    measureTap(state, 50, app, "Lst/1", [&] { app.sql("UPDATE StockTransactions SET QTY = QTY + 1 WHERE rowid = 1"); });
+    measureTap(state, 50, app, "Lst/1",
+               [&] { app.sql("UPDATE StockTransactions SET QTY = QTY + 1 WHERE rowid = 1"); });
 }
 
 void filter(benchmark::State &state, ScreenId screen, const char *control)
@@ -138,7 +145,8 @@ void growthOver300EntryScreens(benchmark::State &state)
 
 } // namespace
 
-#define ENTRY_BUDGET(...) BENCHMARK_CAPTURE(__VA_ARGS__)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)
+#define ENTRY_BUDGET(...)                                                                                    \
+    BENCHMARK_CAPTURE(__VA_ARGS__)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)
 
 ENTRY_BUDGET(openEntry, grid, Screen::gridView);
 ENTRY_BUDGET(openEntry, list, Screen::ListViewTab);

@@ -32,11 +32,13 @@ Rows plainList(const QString &condition, const QString &order, bool localStock, 
 {
     const QString sold = "FROM StockTransactions S JOIN Header H ON H.Code = S.Code AND H.Type = S.Type "
                          "WHERE H.Customer = :T2 AND H.Type = :T3 AND S.ItemCode = T.ItemCode";
-    const QString stock = "ifnull((SELECT sum(QTY * InOut) FROM StockTransactions WHERE ItemCode = T.ItemCode), 0)";
+    const QString stock =
+        "ifnull((SELECT sum(QTY * InOut) FROM StockTransactions WHERE ItemCode = T.ItemCode), 0)";
     return database().rows(
-        QStringLiteral("SELECT rowid AS ItemRow, *, %1 AS Balance, ifnull((SELECT S.Price %2 AND S.Code = (SELECT "
-                       "max(S.Code) %2)), Price) AS LastPrice FROM Item T WHERE ItemCode IN (SELECT ItemCode FROM "
-                       "SalesManItemTarget) AND %3 ORDER BY %4")
+        QStringLiteral(
+            "SELECT rowid AS ItemRow, *, %1 AS Balance, ifnull((SELECT S.Price %2 AND S.Code = (SELECT "
+            "max(S.Code) %2)), Price) AS LastPrice FROM Item T WHERE ItemCode IN (SELECT ItemCode FROM "
+            "SalesManItemTarget) AND %3 ORDER BY %4")
             .arg(localStock ? stock : "Balance", sold, condition, order),
         {document.Customer, document.Type});
 }
@@ -58,7 +60,9 @@ void compareLists()
         {{.order = ItemQuery::ByNameDescending}, "Active <> -1", "ItemName DESC"},
         {{.order = ItemQuery::ByCodeDescending}, "Active <> -1", "ItemCode DESC"},
     };
-    for (const Header &document : {Header{}, {.Type = "O", .Customer = 8}, {.Type = "X", .Customer = 7},
+    for (const Header &document : {Header{},
+                                   {.Type = "O", .Customer = 8},
+                                   {.Type = "X", .Customer = 7},
                                    {.Type = "O", .Customer = 7}}) {
         for (const auto &[query, condition, order] : lists) {
             QCOMPARE(text(listItems(database(), query, document)),
@@ -87,6 +91,20 @@ private slots:
             compareLists();
             QVERIFY2(!QTest::currentTestFailed(), qPrintable(change));
         }
+    }
+
+    void aListFinishesWhatWasPreparedAhead()
+    {
+        TestData data;
+        data.sql(R"(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600)
+                INSERT INTO Item (ItemCode, Active) SELECT i, 1 FROM n;
+            INSERT INTO SalesManItemTarget (ItemCode) SELECT ItemCode FROM Item)");
+        QVERIFY(prepareItemLists(database()));
+        data.sql("DELETE FROM Item WHERE ItemCode = 1");
+        QVERIFY(prepareItemLists(database()));
+        QCOMPARE(listItems(database(), {}, {}).size(), 599);
+        QVERIFY(!prepareItemLists(database()));
     }
 };
 

@@ -25,6 +25,7 @@ ScreenPage {
         height: Theme.touch
         text: root.exits.customer
         color: Theme.inverse
+        font.bold: true
     }
     actions: [
         BarButton {

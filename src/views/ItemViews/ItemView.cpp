@@ -14,7 +14,8 @@ void ItemView::activate()
     ItemEntryScreen::activate();
     tryRead([this] {
         const Row device = deviceInfo(database());
-        UserPrice = !device.isEmpty() && (device.isNull("UseLastPrice") || device.number("UseLastPrice") != 0);
+        UserPrice =
+            !device.isEmpty() && (device.isNull("UseLastPrice") || device.number("UseLastPrice") != 0);
     });
     showWorkArea();
     showAll();

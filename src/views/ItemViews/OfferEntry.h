@@ -7,8 +7,8 @@
 /// Null when the document does not hold the offer.
 const Offers *findOffer(const OrderClass &order, double code);
 
-/// Takes or changes the offer. Its lines hold the quantities and bonuses of `items`, the rows of offerItems(),
-/// times the offer's quantity.
+/// Takes or changes the offer. Its lines hold the quantities and bonuses of `items`, the rows of
+/// offerItems(), times the offer's quantity.
 void takeOffer(OrderClass &order, const Offers &offer, const Rows &items);
 
 /// Removes the offer with all its lines.

@@ -24,7 +24,8 @@ bool isItem(const Row &entry)
 
 RowModel::Role eitherRole(const char *offerColumn, const char *itemColumn)
 {
-    return {offerColumn, [=](const Row &entry) { return entry.text(isItem(entry) ? itemColumn : offerColumn); }};
+    return {offerColumn,
+            [=](const Row &entry) { return entry.text(isItem(entry) ? itemColumn : offerColumn); }};
 }
 
 QVariant tilePicture(const Row &entry)
@@ -59,8 +60,8 @@ void Offerview::activate()
 {
     m_panel.clear();
     m_panel.setTotal(offersTotal(Order::Ord));
-    m_offers.setRows(
-        database().rows("SELECT rowid AS OfferRow, Code, Name, ToDate, Price FROM OfferHeader ORDER BY Code"));
+    m_offers.setRows(database().rows(
+        "SELECT rowid AS OfferRow, Code, Name, ToDate, Price FROM OfferHeader ORDER BY Code"));
 }
 
 void Offerview::deactivate()
@@ -101,7 +102,8 @@ void Offerview::enterOffer()
         if (entry.QTY == 0) {
             dropOffer(Order::Ord, entry.Offer);
         } else {
-            takeOffer(Order::Ord, {cut2(entry.QTY), cut2(entry.Price), entry.Offer, entry.ItemName, entry.Remarks},
+            takeOffer(Order::Ord,
+                      {cut2(entry.QTY), cut2(entry.Price), entry.Offer, entry.ItemName, entry.Remarks},
                       offerItems(database(), entry.Offer));
         }
     } catch (const DatabaseError &error) {

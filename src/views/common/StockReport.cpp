@@ -22,13 +22,14 @@ struct Report {
 Report GetUnsendtData(Database &db)
 {
     QString document = " <Header>";
-    db.forEach("SELECT ItemCode, QTY, Bonos FROM StockTransactions WHERE Code NOT IN (SELECT Code FROM ItemQTY)",
-               {}, [&](const Row &line) {
-                   const auto text = [&](const char *column) { return xmlText(valueText(line.value(column))); };
-                   document += QStringLiteral("<Item><Code>%1</Code><QTY>%2</QTY><Bounce>%3</Bounce>"
-                                              "<InOut>-1</InOut><Eqiv>1</Eqiv></Item>")
-                                   .arg(text("ItemCode"), text("QTY"), text("Bonos"));
-               });
+    db.forEach(
+        "SELECT ItemCode, QTY, Bonos FROM StockTransactions WHERE Code NOT IN (SELECT Code FROM ItemQTY)", {},
+        [&](const Row &line) {
+            const auto text = [&](const char *column) { return xmlText(valueText(line.value(column))); };
+            document += QStringLiteral("<Item><Code>%1</Code><QTY>%2</QTY><Bounce>%3</Bounce>"
+                                       "<InOut>-1</InOut><Eqiv>1</Eqiv></Item>")
+                            .arg(text("ItemCode"), text("QTY"), text("Bonos"));
+        });
     // A NULL in the register would make NOT IN hide every line from then on.
     return {document + "</Header>",
             db.rows("SELECT DISTINCT Code FROM Header WHERE Type = ? AND Code IS NOT NULL "
