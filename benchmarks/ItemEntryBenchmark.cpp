@@ -60,13 +60,17 @@ void allItems(benchmark::State &state, ScreenId screen)
     measureTap(state, 100, app, "allitems", [&] { app.tap("LstMani/0"); });
 }
 
-/// The first list after the items have changed, which has to read them all.
+/// The salesman passes the home screen on his way from the download to a customer.
 void firstListAfterDownload(benchmark::State &state)
 {
     Salesman app;
     app.showAllItems(Screen::gridView);
-    measureTap(state, 100, app, "allitems",
-               [&] { app.sql("UPDATE Item SET Price = Price + 1 WHERE rowid = 1"); });
+    measureTap(state, 100, app, "allitems", [&] {
+        app.sql("UPDATE Item SET Price = Price + 1 WHERE rowid = 1");
+        app.application.navigator().popToFirst();
+        QTest::qWait(1000);
+        app.push(Screen::gridView);
+    });
 }
 
 void firstListAfterSaving(benchmark::State &state)

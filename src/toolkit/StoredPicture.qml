@@ -11,7 +11,8 @@ Image {
 
     asynchronous: true
     fillMode: Image.PreserveAspectFit
-    sourceSize: Qt.size(detail, detail)
+    sourceSize.width: detail
+    sourceSize.height: detail
 
     Icon {
         objectName: "Placeholder"

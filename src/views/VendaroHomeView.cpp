@@ -1,5 +1,6 @@
 #include "VendaroHomeView.h"
 
+#include "Assortment.h"
 #include "BuildSettings.h"
 #include "Connection.h"
 #include "Database.h"
@@ -18,7 +19,15 @@ constexpr auto withoutNotes = "assets/Note1(1).png";
 
 } // namespace
 
-VendaroHomeView::VendaroHomeView() : m_address(serviceAddress()), m_notesPicture(withoutNotes) {}
+VendaroHomeView::VendaroHomeView() : m_address(serviceAddress()), m_notesPicture(withoutNotes)
+{
+    m_idle.callOnTimeout(this, [this] {
+        bool more = false;
+        tryRead([&] { more = prepareItemLists(database()); });
+        if (!more)
+            m_idle.stop();
+    });
+}
 
 QString VendaroHomeView::server() const
 {
@@ -56,6 +65,7 @@ void VendaroHomeView::initialize()
 
 void VendaroHomeView::activate()
 {
+    m_idle.start();
     LocalizedStrings::useArabic();
     tryRead([this] {
         if (const Row device = deviceInfo(database()); !device.isEmpty())

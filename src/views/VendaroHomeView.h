@@ -3,6 +3,8 @@
 
 #include "View.h"
 
+#include <QTimer>
+
 class VendaroHomeView : public View {
     Q_OBJECT
     QML_NAMED_ELEMENT(HomeScreen)
@@ -25,9 +27,12 @@ signals:
 protected:
     void initialize() override;
     void activate() override;
+    void deactivate() override { m_idle.stop(); }
 
 private:
     QString m_address;
     QString m_device;
     QString m_notesPicture;
+    /// Prepares the item lists while the salesman looks at the menu.
+    QTimer m_idle;
 };

@@ -92,6 +92,20 @@ private slots:
             QVERIFY2(!QTest::currentTestFailed(), qPrintable(change));
         }
     }
+
+    void aListFinishesWhatWasPreparedAhead()
+    {
+        TestData data;
+        data.sql(R"(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600)
+                INSERT INTO Item (ItemCode, Active) SELECT i, 1 FROM n;
+            INSERT INTO SalesManItemTarget (ItemCode) SELECT ItemCode FROM Item)");
+        QVERIFY(prepareItemLists(database()));
+        data.sql("DELETE FROM Item WHERE ItemCode = 1");
+        QVERIFY(prepareItemLists(database()));
+        QCOMPARE(listItems(database(), {}, {}).size(), 599);
+        QVERIFY(!prepareItemLists(database()));
+    }
 };
 
 VENDARO_TEST_MAIN(AssortmentTest)

@@ -16,6 +16,9 @@ CalloutPopup {
     y: 0
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
+    background: Rectangle {
+        color: Theme.ground
+    }
 
     NavigatorPane {
         Layout.fillWidth: true

@@ -8,7 +8,7 @@ EntryFrame {
     required property CountingScreen view
 
     exits: view.exits
-    mode: EntryFrame.Grid
+    mode: EntryFrame.GridMode
 
     BrowseLayout {
         anchors.fill: parent

@@ -7,7 +7,7 @@ import Vendaro.ItemViews
 ScreenPage {
     id: root
 
-    enum Mode { Cards, List, Grid }
+    enum Mode { CardMode, ListMode, GridMode }
 
     required property EntryExits exits
     // The way of entry that this screen is, and so does not offer.
@@ -25,25 +25,26 @@ ScreenPage {
         height: Theme.touch
         text: root.exits.customer
         color: Theme.inverse
+        font.bold: true
     }
     actions: [
         BarButton {
             objectName: "CmdOneItem"
-            visible: root.mode !== EntryFrame.Cards
+            visible: root.mode !== EntryFrame.CardMode
             iconName: "assets/note2.png"
             text: qsTr("بطاقات")
             onClicked: root.exits.openCards()
         },
         BarButton {
-            objectName: root.mode === EntryFrame.List ? "CmdMuliView" : "OpengridView"
-            visible: root.mode !== EntryFrame.Grid
+            objectName: root.mode === EntryFrame.ListMode ? "CmdMuliView" : "OpengridView"
+            visible: root.mode !== EntryFrame.GridMode
             iconName: "assets/note1.png"
             text: qsTr("شبكة")
             onClicked: root.exits.openGrid()
         },
         BarButton {
-            objectName: root.mode === EntryFrame.Grid ? "CmdMuliView" : "OpenListViewTab"
-            visible: root.mode !== EntryFrame.List
+            objectName: root.mode === EntryFrame.GridMode ? "CmdMuliView" : "OpenListViewTab"
+            visible: root.mode !== EntryFrame.ListMode
             iconName: "assets/note3.png"
             text: qsTr("قائمة")
             onClicked: root.exits.openList()

@@ -51,7 +51,7 @@ T.AbstractButton {
     Caption {
         id: count
         anchors.right: parent.right
-        anchors.rightMargin: root.roomy ? Theme.margin : Theme.gap
+        anchors.rightMargin: root.roomy ? Theme.margin : 12
         height: parent.height
         text: root.cnt
         color: root.selected ? Theme.inverse : Theme.muted

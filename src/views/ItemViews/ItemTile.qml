@@ -1,5 +1,6 @@
 // An item with the values of its line in the open document.
 import QtQuick
+import Vendaro.Toolkit
 import Vendaro.ItemViews
 
 Tile {
@@ -8,6 +9,7 @@ Tile {
     required property ItemEntryScreen view
     required property string itemCode
     required property string itemName
+    required property string serial
     required property string lastPrice
     required property string qty
     required property string bonos
@@ -34,4 +36,12 @@ Tile {
             text: root.bonos
         }
     ]
+
+    Caption {
+        objectName: "TxtSerial"
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        y: Theme.gap
+        text: root.serial
+    }
 }

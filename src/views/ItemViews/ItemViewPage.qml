@@ -11,7 +11,7 @@ EntryFrame {
     required property ItemScreen view
 
     exits: view.exits
-    mode: EntryFrame.Cards
+    mode: EntryFrame.CardMode
 
     BrowseLayout {
         anchors.fill: parent

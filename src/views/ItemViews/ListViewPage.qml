@@ -39,7 +39,7 @@ Item {
         }
 
         TileGrid {
-            id: grid
+            id: tiles
 
             readonly property bool wide: cellWidth >= 240
 
@@ -53,7 +53,7 @@ Item {
                 required property string unit2
 
                 view: page.view
-                wide: grid.wide
+                wide: tiles.wide
                 valueCount: 3
                 values: TileValue {
                     of: tile.valueCount

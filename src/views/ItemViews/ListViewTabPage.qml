@@ -9,7 +9,7 @@ EntryFrame {
     required property ListViewTabScreen view
 
     exits: view.exits
-    mode: EntryFrame.List
+    mode: EntryFrame.ListMode
 
     NavigatorPane {
         anchors.fill: parent

@@ -16,11 +16,12 @@ T.AbstractButton {
     property bool selected: false
     property bool coversPrice: false
     property bool wide: false
+    readonly property GridView grid: GridView.view as GridView
     readonly property alias image: image
     property alias values: valueRow.data
 
-    width: GridView.view ? GridView.view.cellWidth : 0
-    height: GridView.view ? GridView.view.cellHeight : 0
+    width: grid ? grid.cellWidth : 0
+    height: grid ? grid.cellHeight : 0
     focusPolicy: Qt.NoFocus
 
     Rectangle {

@@ -17,6 +17,8 @@ GridView {
     clip: true
     currentIndex: -1
     reuseItems: true
+    // Tiles made ahead would mostly be thrown away by the next filter.
+    cacheBuffer: 0
     boundsBehavior: Flickable.StopAtBounds
     ScrollIndicator.vertical: ScrollMark {}
 

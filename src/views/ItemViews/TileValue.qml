@@ -16,19 +16,21 @@ Rectangle {
     radius: 6
     color: Theme.ground
 
-    Caption {
-        id: captionLabel
-        anchors.left: parent.left
-        anchors.right: value.left
-        anchors.leftMargin: 6
-        height: parent.height
-    }
-    PlainLabel {
-        id: value
-        anchors.right: parent.right
-        anchors.rightMargin: 6
-        height: parent.height
-        color: text === "0" ? Theme.muted : Theme.ink
-        font.bold: text !== "0"
+    Row {
+        anchors.centerIn: parent
+        spacing: 6
+
+        Caption {
+            id: captionLabel
+            // A long number takes the caption's room.
+            width: Math.max(0, Math.min(Math.ceil(implicitWidth), root.width - value.width - 10))
+            height: root.height
+        }
+        PlainLabel {
+            id: value
+            height: root.height
+            color: text === "0" ? Theme.muted : Theme.ink
+            font.bold: text !== "0"
+        }
     }
 }

@@ -17,7 +17,7 @@ EntryFrame {
     }
 
     exits: view.exits
-    mode: EntryFrame.Grid
+    mode: EntryFrame.GridMode
 
     BrowseLayout {
         anchors.fill: parent

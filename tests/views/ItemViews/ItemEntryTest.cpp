@@ -1,9 +1,11 @@
 // Finding items and entering lines, on each of the entry screens.
 #include "CalloutComp.h"
+#include "Company.h"
 #include "Connection.h"
 #include "EntryFixture.h"
 #include "ItemsView.h"
 #include "LineEntry.h"
+#include "LocalizedStrings.h"
 
 #include <QBuffer>
 #include <QQmlComponent>
@@ -29,6 +31,37 @@ void waitForColour(TestApp &app, const QString &picture, QColor colour)
     });
 }
 
+/// The stand-in's items, with their long names and their pictures.
+void fillDemoItems()
+{
+    const Company company = Company::demo();
+    database().transaction([&] {
+        for (const Record &row : company.categories)
+            database().execute("INSERT INTO Categories (Code, Name, Parent) VALUES (?, ?, ?)",
+                               {row["Code"], row["Name"], row["Parent"]});
+        for (const Record &row : company.manufacturers)
+            database().insert("Manifacturer", {row["Code"], row["Name"], row["Logo"], 1});
+        for (const Record &row : company.items) {
+            database().execute(
+                "INSERT INTO Item (ItemCode, ItemName, Price, Picture, Category, Manifacturer, Serial, Box, "
+                "Parent1, Active) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+                {row["Code"], row["Name"], row["Price"], row["Pic"], row["Category"], row["Mianifacturer"],
+                 row["Serial"], row["Box"], row["Parent1"]});
+        }
+        TestData::sql("INSERT INTO SalesManItemTarget (ItemCode) SELECT ItemCode FROM Item");
+    });
+}
+
+void startFromDashboard(TestApp &app, const QString &entry)
+{
+    app.tap("OpenCustomerView");
+    app.tap("Lst/0");
+    app.tap(QStringLiteral("LstItems/%1").arg(app.column("LstItems", "txt").indexOf(entry)));
+}
+
+const QString storedLines =
+    "SELECT Type, ItemCode, QTY, Bonos, Price, Price2, Equivalance FROM StockTransactions WHERE rowid > 2";
+
 /// Makes a component of the module that no screen uses, inside the window.
 std::unique_ptr<QObject> create(TestApp &app, const QString &type, QVariantMap properties)
 {
@@ -41,11 +74,68 @@ std::unique_ptr<QObject> create(TestApp &app, const QString &type, QVariantMap p
 class ItemEntryTest : public QObject {
     Q_OBJECT
 private slots:
+    void anOrderCrossesTheThreeScreensAndIsStored()
+    {
+        TestApp app(smallCompany + "UPDATE Item SET OutofStock = 0");
+        startFromDashboard(app, "طلبية جدول");
+        app.tap("allitems");
+        app.tap("Lstm/2");
+        keyIn(app, "TxtQty", "12");
+        app.tap("CmdMuliView");
+        app.tap("allitems");
+        app.tap("Lstm/0");
+        app.tap("cmdPlus");
+        app.tap("CmdOneItem");
+        app.tap("CmdNext");
+        app.tap("cmdPlus1");
+        app.tap("OpengridView");
+        app.tap("allitems");
+        QCOMPARE(app.column("Lstm", "qty").join(' '), "1 0 12");
+        app.tap("allitems0");
+        app.back();
+        QVERIFY(app.shows("FirstGroup"));
+
+        app.tap("CmdBack");
+        app.tap("CmdCancel");
+        app.tap("OpenCartView");
+        app.tap("OpenChecoutView");
+        app.tap("CmdSave");
+        QCOMPARE(app.query(storedLines), "O|101|1|0|1.25|0|6\nO|102|0|1|4|0|0\nO|103|12|0|1.15|0|0");
+    }
+
+    void aReturnIsStoredWithItsSecondUnit()
+    {
+        TestApp app(smallCompany);
+        startFromDashboard(app, LocalizedStrings::text("ReturnedSales"));
+        app.tap("Lst/0");
+        app.tap("Lstm/0");
+        app.tap("cmdPlus21");
+        app.tap("OpenChecoutView");
+        app.tap("CmdSave");
+        QCOMPARE(app.query(storedLines), "X|101|0|0|1.5|1|6");
+    }
+
+    void theScreensHoldAFullAssortment()
+    {
+        TestApp app(fillDemoItems);
+        for (const ScreenId screen :
+             {Screen::gridView, Screen::ListViewTab, Screen::ItemView, Screen::Cataloge}) {
+            startDocument(app, "O", screen);
+            if (app.shows("FirstGroup"))
+                app.look(screen.name + QStringLiteral("-first"));
+            app.tap("allitems");
+            app.tap("Lstm/0");
+            if (app.shows("cmdPlus"))
+                keyIn(app, "TxtBonus", "120");
+            app.waitUntil([&] { return !app.shows("Lstm/Placeholder"); });
+            app.look(screen.name);
+        }
+    }
+
     void theGridFindsItems()
     {
         TestApp app(smallCompany);
         startDocument(app, "O", Screen::gridView);
-        app.look("Grid-first");
         app.tap("LstCateg0/0");
         QVERIFY(!app.shows("FirstGroup"));
         QCOMPARE(listed(app), "101 102");
@@ -141,7 +231,11 @@ private slots:
 
         app.tap("CmdOneItem");
         app.tap("cmdPlus");
-        QVERIFY(app.shows("AlertMe"));
+        app.tap("AlertMe/CmdClose");
+        keyIn(app, "TxtQty", "3");
+        app.tap("OpenChecoutView");
+        app.tap("CmdSave");
+        QCOMPARE(app.query(storedLines), "C|101|3|0|1.5|0|0");
     }
 
     void theListWalksTheCategoryTree()
