@@ -5,11 +5,10 @@
 #include "Database.h"
 #include "XmlElement.h"
 
+#include <QBuffer>
 #include <QHttpServerRequest>
-#include <QHttpServerResponder>
 #include <QRegularExpression>
 #include <QTcpServer>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -125,12 +124,10 @@ bool StandInServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     } else if (path == servicePath) {
         socket->write(httpResponse("200 OK", Contract::description(endpoint())));
     } else if (const auto match = dataFilePath.match(path); match.hasMatch()) {
-        auto file = std::make_unique<QTemporaryFile>();
-        if (!file->open())
-            return false;
-        writeDataFile(company, match.captured(1).toInt(), *file);
-        file->seek(0);
-        makeResponder(request, socket).write(file.release(), xmlType);
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        writeDataFile(company, match.captured(1).toInt(), file);
+        socket->write(httpResponse("200 OK", file.data()));
     } else {
         return false;
     }
