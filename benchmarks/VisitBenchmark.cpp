@@ -7,6 +7,8 @@
 #include "TestApp.h"
 #include "Visit.h"
 
+#include <QQuickWindow>
+
 namespace {
 
 void goHome(TestApp &app)

@@ -12,6 +12,8 @@ ListView {
     clip: true
     currentIndex: -1
     reuseItems: true
+    // Rows made ahead in the background draw a warning when the list is emptied under them.
+    cacheBuffer: 0
     boundsBehavior: Flickable.StopAtBounds
     onChosenRowChanged: if (chosenRow >= 0) positionViewAtIndex(chosenRow, ListView.Contain)
     ScrollIndicator.vertical: ScrollMark {}

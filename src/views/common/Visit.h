@@ -29,5 +29,5 @@ protected:
     void deactivate() override { m_customers.clear(); }
 
 private:
-    RowModel m_customers{"Code", "Name", "WName", {"Balance", cutText}};
+    RowModel m_customers{"Code", "Name", "WName", "Balance"};
 };
