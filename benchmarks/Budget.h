@@ -13,5 +13,7 @@ void measure(benchmark::State &state, double budgetMs, const std::function<void(
 void measureTap(benchmark::State &state, double budgetMs, Driver &app, const QString &control,
                 const std::function<void()> &prepare);
 
-#define VENDARO_BUDGET(function)                                                                             \
-    BENCHMARK(function)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)
+#define VENDARO_ROUNDS UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)
+#define VENDARO_BUDGET(function) BENCHMARK(function)->VENDARO_ROUNDS
+/// For a function that also takes a control's name.
+#define VENDARO_BUDGET_OF(function, control) BENCHMARK_CAPTURE(function, control, #control)->VENDARO_ROUNDS

@@ -7,8 +7,11 @@ set(VENDARO_HOST_PREFIX_1 "http://services.example.com/" CACHE STRING
     "First host prefix that the home screen leaves out of the service address")
 set(VENDARO_HOST_PREFIX_2 "https://services.example.com/" CACHE STRING
     "Second host prefix that the home screen leaves out of the service address")
-set(VENDARO_MAP_TILE_ADDRESS "" CACHE STRING "Map tiles: an address with {z}, {x}, {y} and optionally {key}")
-set(VENDARO_MAP_GEOCODER_ADDRESS "" CACHE STRING "Geocoder: an address with {query} and optionally {key}")
+# A map address without a host is looked for on the company's own server.
+set(VENDARO_MAP_TILE_ADDRESS "/map/tiles/{z}/{x}/{y}?key={key}" CACHE STRING
+    "Map tiles: an address with {z}, {x}, {y} and optionally {key}")
+set(VENDARO_MAP_GEOCODER_ADDRESS "/map/places?q={query}&key={key}" CACHE STRING
+    "Geocoder: an address with {query} and optionally {key}")
 set(VENDARO_MAP_KEY "" CACHE STRING "Access key of the map service, URL-encoded")
 
 if(NOT VENDARO_ACCESS_CODE MATCHES "^[0-9][0-9][0-9][0-9]$")

@@ -3,6 +3,11 @@
 #include "Codes.h"
 #include "Database.h"
 
+QString lineTable(const QString &type)
+{
+    return type == DocumentType::Receipt ? "TblTransactions" : "StockTransactions";
+}
+
 int NextDocumentCode(Database &db, const QString &type)
 {
     return db.value("SELECT ifnull(max(Code) + 1, 1) FROM Header WHERE Type = ?", {type}).toInt();
@@ -37,9 +42,8 @@ void insertHeader(Database &db, const Header &header, const QString &sign, const
 
 void deleteDocument(Database &db, int code, const QString &type)
 {
-    const QString lines = type == DocumentType::Receipt ? "TblTransactions" : "StockTransactions";
     db.transaction([&] {
-        for (const QString &table : {QStringLiteral("Header"), lines})
+        for (const QString &table : {QStringLiteral("Header"), lineTable(type)})
             db.execute(QStringLiteral("DELETE FROM %1 WHERE Code = ? AND Type = ?").arg(table), {code, type});
     });
 }

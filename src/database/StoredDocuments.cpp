@@ -1,13 +1,16 @@
 #include "StoredDocuments.h"
 
 #include "Database.h"
+#include "Documents.h"
 
 namespace {
 
 Rows documentsWhere(Database &db, const QString &type, const char *column, const QVariant &value, Units units,
                     const char *order)
 {
-    const QString quantity = units == Units::Both ? "(QTY + ifnull(Price2 * Equivalance, 0))" : "QTY";
+    const QString goods =
+        units == Units::Both ? "(QTY + ifnull(Price2 * Equivalance, 0)) * Price" : "QTY * Price";
+    const QString lineValue = type == DocumentType::Receipt ? "Amount" : goods;
     const QString sql = QStringLiteral(R"(
         WITH Chosen AS MATERIALIZED (
             SELECT Code, Status, Customer, CustName, Dat, Remarks, max(rowid) AS Position
@@ -16,11 +19,11 @@ Rows documentsWhere(Database &db, const QString &type, const char *column, const
         FROM Chosen H
         LEFT JOIN (SELECT Code, Name, max(rowid) FROM Customers GROUP BY Code) C
                ON C.Code = CAST(H.Customer AS INTEGER)
-        LEFT JOIN (SELECT Code, sum(%2 * Price) AS Total FROM StockTransactions
+        LEFT JOIN (SELECT Code, sum(%2) AS Total FROM %4
                    WHERE Type = :type AND Code IN (SELECT Code FROM Chosen) GROUP BY Code) L
                ON L.Code = H.Code
         ORDER BY %3)");
-    return db.rows(sql.arg(column, quantity, order), {type, value});
+    return db.rows(sql.arg(column, lineValue, order, lineTable(type)), {type, value});
 }
 
 StockTrans lineFrom(const Row &stored)
@@ -48,6 +51,11 @@ Rows documentsOfDay(Database &db, const QString &type, const QString &day, Units
 Rows documentsOfCustomer(Database &db, const QString &type, double customer, Units units)
 {
     return documentsWhere(db, type, "Customer", customer, units, "H.Code DESC");
+}
+
+Rows unsentDocuments(Database &db, const QString &type)
+{
+    return documentsWhere(db, type, "Status", DocumentStatus::Unsent, Units::Both, "H.Position");
 }
 
 Row documentSummary(Database &db, const QString &type, int code, Units units)

@@ -11,13 +11,15 @@ class Database;
 /// Whether a document's value counts its second-unit quantities.
 enum class Units { First, Both };
 
-// These three give {Code, Status, CustName, CurrentName, Dat, Remarks, Total}. CurrentName is the customer's
+// These four give {Code, Status, CustName, CurrentName, Dat, Remarks, Total}. CurrentName is the customer's
 // present name, or the stored one where he has no row; Total is NULL for a document without lines.
 
 /// In the order in which they were stored.
 Rows documentsOfDay(Database &db, const QString &type, const QString &day, Units units);
 /// Highest code first.
 Rows documentsOfCustomer(Database &db, const QString &type, double customer, Units units);
+/// Goods documents with the value of both units, or receipts with the sum of their amounts.
+Rows unsentDocuments(Database &db, const QString &type);
 /// An empty row when there is no such document.
 Row documentSummary(Database &db, const QString &type, int code, Units units);
 

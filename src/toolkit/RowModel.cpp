@@ -85,6 +85,13 @@ void RowModel::setCurrentRow(int row)
         emit currentRowChanged();
 }
 
+void RowModel::choose(const char *column, double number)
+{
+    const auto found =
+        std::ranges::find(rows(), number, [column](const Row &row) { return row.number(column); });
+    setCurrentRow(static_cast<int>(found - rows().begin()));
+}
+
 int RowModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();

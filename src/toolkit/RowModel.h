@@ -49,6 +49,8 @@ public:
     /// -1 when nothing is chosen.
     int currentRow() const { return m_currentRow; }
     void setCurrentRow(int row);
+    /// Chooses the first row that holds this number in the column; nothing when there is none.
+    void choose(const char *column, double number);
     Row current() const { return at(m_currentRow); }
 
     int rowCount(const QModelIndex &parent = {}) const override;

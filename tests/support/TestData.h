@@ -3,6 +3,7 @@
 
 #include "Clock.h"
 #include "Database.h"
+#include "FileDialogs.h"
 #include "Geolocation.h"
 
 #include <QTemporaryDir>
@@ -32,6 +33,31 @@ private:
     Replacement m_replacement{*this};
 };
 
+/// Dialogs that answer at once with the paths given here; an empty path cancels.
+class PresetDialogs : public FileDialogs {
+public:
+    QString rootFolder() const override { return root; }
+    void askWhereToSave(const QString &name, PathHandler chosen) override
+    {
+        proposedName = name;
+        if (!savePath.isEmpty())
+            chosen(savePath);
+    }
+    void askForPicture(PathHandler chosen) override
+    {
+        if (!picturePath.isEmpty())
+            chosen(picturePath);
+    }
+
+    QString root = "/";
+    QString savePath;
+    QString picturePath;
+    QString proposedName;
+
+private:
+    Replacement m_replacement{*this};
+};
+
 class TestData {
 public:
     enum Content { Tables, Nothing };
@@ -53,6 +79,7 @@ public:
 
     FixedClock clock;
     ManualGeolocation geolocation;
+    PresetDialogs dialogs;
 
 private:
     QTemporaryDir m_dir;

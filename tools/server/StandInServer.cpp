@@ -3,6 +3,7 @@
 #include "CompanyFile.h"
 #include "Contract.h"
 #include "Database.h"
+#include "MapAnswers.h"
 #include "XmlElement.h"
 
 #include <QHttpServerRequest>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryFile>
+#include <QUrlQuery>
 
 namespace {
 
@@ -124,6 +126,12 @@ bool StandInServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
         serveCall(request, socket);
     } else if (path == servicePath) {
         socket->write(httpResponse("200 OK", Contract::description(endpoint())));
+    } else if (path.startsWith("/map/tiles/")) {
+        const QByteArray tile = mapTile(path.section('/', 4, 4).toInt(), path.section('/', 5, 5).toInt());
+        socket->write(httpResponse("200 OK", tile, "image/png"));
+    } else if (path == u"/map/places") {
+        socket->write(
+            httpResponse("200 OK", mapPlaces(request.query().queryItemValue("q")), "application/json"));
     } else if (const auto match = dataFilePath.match(path); match.hasMatch()) {
         auto file = std::make_unique<QTemporaryFile>();
         if (!file->open())

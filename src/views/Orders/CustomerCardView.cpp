@@ -18,6 +18,12 @@ void CustomerCardView::edit()
         dashboard->showPane(CustomerHost::EditPane);
 }
 
+void CustomerCardView::showMap()
+{
+    if (auto *dashboard = hostAs<CustomerHost>())
+        dashboard->showPane(CustomerHost::MapPane);
+}
+
 void CustomerCardView::activate()
 {
     const auto *dashboard = hostAs<CustomerHost>();

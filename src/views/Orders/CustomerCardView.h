@@ -27,6 +27,7 @@ public:
     QString chequeBalance() const { return m_customer.text("CheqBalance"); }
 
     Q_INVOKABLE void edit();
+    Q_INVOKABLE void showMap();
 
 signals:
     void changed();

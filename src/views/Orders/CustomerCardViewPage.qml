@@ -30,6 +30,12 @@ Section {
             prominent: true
         }
         ActionButton {
+            objectName: "OpenLocationView"
+            iconName: "map-marker"
+            text: qsTr("الخريطة")
+            onClicked: page.view.showMap()
+        }
+        ActionButton {
             objectName: "CmdEdit"
             visible: page.view.canEdit
             iconName: "pencil"

@@ -2,6 +2,7 @@
 
 #include "Codes.h"
 #include "CustomerHost.h"
+#include "CustomerRows.h"
 #include "Database.h"
 #include "Messages.h"
 #include "Numbers.h"
@@ -25,8 +26,7 @@ void EditCustomersView::save()
 
     bool isTaken = false;
     const bool written = tryWrite(tr("تعذّر حفظ بيانات الزبون."), [&] {
-        isTaken = code != m_stored.number("Code") &&
-                  database().value("SELECT count(*) FROM Customers WHERE Code = ?", {code}).toBool();
+        isTaken = code != m_stored.number("Code") && !customerRow(database(), code).isEmpty();
         if (!isTaken)
             store(code);
     });
@@ -52,23 +52,15 @@ void EditCustomersView::activate()
 {
     m_stored = {};
     tryRead([this] {
-        m_warehouses.setRows(database().rows("SELECT Code, Name FROM WareHouses"));
-        if (const auto *dashboard = hostAs<CustomerHost>()) {
-            m_stored = database()
-                           .rows("SELECT * FROM Customers WHERE Code = ? ORDER BY rowid DESC",
-                                 {dashboard->customerCode()})
-                           .value(0);
-        }
+        m_warehouses.setRows(warehouseRows(database()));
+        if (const auto *dashboard = hostAs<CustomerHost>())
+            m_stored = customerRow(database(), dashboard->customerCode());
     });
     m_code = m_stored.text("Code");
     m_name = m_stored.text("Name");
     m_telephone = m_stored.text("Telephone");
     m_address = m_stored.text("Address");
-
-    const Rows &all = m_warehouses.rows();
-    const auto own = std::ranges::find(all, m_stored.number("WareHouse"),
-                                       [](const Row &row) { return row.number("Code"); });
-    m_warehouses.setCurrentRow(own == all.end() ? -1 : static_cast<int>(own - all.begin()));
+    m_warehouses.choose("Code", m_stored.number("WareHouse"));
     emit formChanged();
 }
 

@@ -5,25 +5,9 @@
 #include "Numbers.h"
 #include "Screen.h"
 
-namespace {
-
-bool isTicked(const Row &line)
-{
-    return line.value("Checked").toBool();
-}
-
-} // namespace
-
 Deposit::Deposit()
     : RowsView({{"Checked", isTicked}, "Code", "CustName", "Dat", {"Amount", computedText}, "Remarks"})
 {
-}
-
-void Deposit::toggle(int row)
-{
-    Row line = rows()->at(row);
-    line.set("Checked", !isTicked(line));
-    rows()->setRow(row, line);
 }
 
 void Deposit::deposit()
@@ -34,7 +18,7 @@ void Deposit::deposit()
         database().transaction([this] {
             Statement mark =
                 database().prepare("UPDATE Header SET Status = ? WHERE Type = ? AND Code = ? AND Status = ?");
-            for (const Row &line : rows()->rows()) {
+            for (const Row &line : listed()) {
                 if (isTicked(line))
                     mark.execute({DocumentStatus::Sent, DocumentType::Receipt, line.value("Code"),
                                   DocumentStatus::Unsent});

@@ -12,7 +12,6 @@ class Deposit : public RowsView {
 public:
     Deposit();
 
-    Q_INVOKABLE void toggle(int row);
     /// Marks every receipt with a ticked line, its cheques included.
     Q_INVOKABLE void deposit();
     Q_INVOKABLE void leave();

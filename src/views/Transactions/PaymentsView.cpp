@@ -1,6 +1,7 @@
 #include "PaymentsView.h"
 
 #include "Clock.h"
+#include "CustomerRows.h"
 #include "Database.h"
 #include "Documents.h"
 #include "Messages.h"
@@ -167,9 +168,7 @@ void PaymentsView::appendLines(int count)
 void PaymentsView::startReceipt()
 {
     const double customer = data().value.value_or(unsetNumber);
-    m_discount = database()
-                     .value("SELECT Discount FROM Customers WHERE Code = ? ORDER BY rowid DESC", {customer})
-                     .toDouble();
+    m_discount = customerRow(database(), customer).number("Discount");
     Payment::Pay = PaymentClass{.Hdr = {.Code = NextDocumentCode(database(), DocumentType::Receipt),
                                         .Type = DocumentType::Receipt,
                                         .Customer = customer,

@@ -9,6 +9,7 @@ Section {
 
     required property RowsView view
     property alias columns: grid.columns
+    property alias gridName: grid.objectName
     property alias emptyText: grid.emptyText
 
     signal rowTapped(int row)

@@ -3,6 +3,13 @@
 #include "CustomerHost.h"
 #include "Numbers.h"
 
+void RowsView::toggle(int row)
+{
+    Row values = m_rows.at(row);
+    values.set("Checked", !isTicked(values));
+    m_rows.setRow(row, values);
+}
+
 void RowsView::reload()
 {
     tryRead([this] { m_rows.setRows(read()); });

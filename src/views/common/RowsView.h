@@ -12,10 +12,16 @@ class RowsView : public View {
 public:
     RowModel *rows() { return &m_rows; }
 
+    /// For a list whose rows carry the tick Checked.
+    Q_INVOKABLE void toggle(int row);
+
 protected:
+    static bool isTicked(const Row &row) { return row.value("Checked").toBool(); }
+
     RowsView(std::initializer_list<RowModel::Role> roles) : m_rows(roles) {}
 
     virtual Rows read() const = 0;
+    const Rows &listed() const { return m_rows.rows(); }
     /// A failed read leaves the list as it was.
     void reload();
     /// The code of the dashboard's customer; unset when the view stands on no dashboard.

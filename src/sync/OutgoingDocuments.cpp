@@ -1,0 +1,99 @@
+#include "OutgoingDocuments.h"
+
+#include "Codes.h"
+#include "Database.h"
+#include "Documents.h"
+
+#include <QStringList>
+
+namespace {
+
+/// A list of codes as one bound value, for json_each().
+QString jsonList(const QList<int> &codes)
+{
+    QStringList texts;
+    for (const int code : codes)
+        texts.append(QString::number(code));
+    return '[' + texts.join(',') + ']';
+}
+
+QString lineQuery(const QString &type, BarCodes barCodes)
+{
+    const QString chosen = "WHERE Type = ? AND Code IN (SELECT value FROM json_each(?))";
+    if (type == DocumentType::Receipt)
+        return "SELECT * FROM TblTransactions " + chosen + " ORDER BY rowid";
+
+    const QString sql = R"(
+        SELECT L.*, I.ItemName, I.BarCode, iif(Price2 * Equivalance, ifnull(QTY, 0) + Price2 * Equivalance, QTY) AS WholeQTY
+        FROM StockTransactions L
+        LEFT JOIN (SELECT ItemCode, ItemName, %1 AS BarCode, max(rowid) FROM Item GROUP BY ItemCode) I USING (ItemCode)
+        %2 ORDER BY LiNumber, L.rowid)";
+    return sql.arg(barCodes == BarCodes::Read ? "BarCode" : "NULL", chosen);
+}
+
+/// What the salesman entered, without what is looked up in other tables.
+QVariantList contentOf(const OutgoingDocument &document)
+{
+    QVariantList content;
+    for (const char *column : {"Customer", "Dat", "Tim", "OutTime", "Remarks", "Discount", "Warehouse2"})
+        content.append(document.header.value(column));
+    for (const Row &line : document.lines) {
+        for (const char *column :
+             {"ItemCode", "QTY", "Bonos", "Price", "Price2", "Remarks", "Amount", "CheqNo"})
+            content.append(line.value(column));
+    }
+    return content;
+}
+
+} // namespace
+
+OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<int> &codes, BarCodes barCodes)
+{
+    QHash<int, OutgoingDocument> found;
+    db.forEach(R"(
+        SELECT H.*, C.Name, C.Telephone, C.Address,
+               (SELECT Name FROM WareHouses WHERE Code = H.Warehouse2) AS WarehouseName
+        FROM Header H
+        LEFT JOIN (SELECT Code, Name, Telephone, Address, max(rowid) FROM Customers GROUP BY Code) C
+               ON C.Code = CAST(H.Customer AS INTEGER)
+        WHERE H.Type = ? AND H.Code IN (SELECT value FROM json_each(?)) AND H.Status = ? ORDER BY H.rowid)",
+               {type, jsonList(codes), DocumentStatus::Unsent},
+               [&](const Row &header) { found[header.integer("Code")].header = header; });
+    db.forEach(lineQuery(type, barCodes), {type, jsonList(codes)}, [&](const Row &line) {
+        if (const auto document = found.find(line.integer("Code")); document != found.end())
+            document->lines.append(line);
+    });
+
+    OutgoingDocuments documents;
+    for (const int code : codes) {
+        if (found.contains(code))
+            documents.append(found.take(code));
+    }
+    return documents;
+}
+
+void dispose(Database &db, const QString &type, const OutgoingDocuments &delivered, Disposal disposal)
+{
+    QHash<int, QVariantList> contents;
+    for (const OutgoingDocument &document : delivered)
+        contents.insert(document.code(), contentOf(document));
+
+    db.transaction([&] {
+        QList<int> unchanged;
+        for (const OutgoingDocument &stored : loadOutgoing(db, type, contents.keys())) {
+            if (contentOf(stored) == contents.value(stored.code()))
+                unchanged.append(stored.code());
+        }
+        const auto apply = [&](const QString &statement) {
+            db.execute(statement + " WHERE Type = ? AND Code IN (SELECT value FROM json_each(?))",
+                       {type, jsonList(unchanged)});
+        };
+        if (disposal == Disposal::Delete) {
+            apply("DELETE FROM Header");
+            apply("DELETE FROM " + lineTable(type));
+        } else {
+            apply(disposal == Disposal::Mark ? "UPDATE Header SET Status = 1, Sign = ''"
+                                             : "UPDATE Header SET Status = 1");
+        }
+    });
+}

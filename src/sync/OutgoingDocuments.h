@@ -1,0 +1,32 @@
+// Stored documents as they leave the device, by upload or by export, and marking those that have arrived.
+#pragma once
+
+#include "Row.h"
+
+class Database;
+
+struct OutgoingDocument {
+    /// The columns of Header, with the customer's Name, Telephone and Address and the WarehouseName.
+    Row header;
+    /// The columns of the line table. Goods lines also have ItemName, BarCode and WholeQTY, the quantity of
+    /// both units in first units.
+    Rows lines;
+
+    int code() const { return header.integer("Code"); }
+};
+
+using OutgoingDocuments = QList<OutgoingDocument>;
+
+/// Bar codes lie behind the items' pictures, and are slow to read.
+enum class BarCodes { Skip, Read };
+
+/// The unsent documents with these codes, in that order. Each is there once with all its lines, whatever rows
+/// its customer, items and warehouse have; what has no row gives NULL.
+OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<int> &codes,
+                               BarCodes barCodes = BarCodes::Skip);
+
+enum class Disposal { Mark, MarkKeepingSignature, Delete };
+
+/// Takes the documents off the unsent list, all or nothing. One that has been changed since it was loaded, or
+/// whose code another document has taken, stays: nobody has received that one.
+void dispose(Database &db, const QString &type, const OutgoingDocuments &delivered, Disposal disposal);

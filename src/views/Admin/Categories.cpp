@@ -1,0 +1,20 @@
+#include "Categories.h"
+
+#include "Codes.h"
+#include "Database.h"
+
+Rows Categories::read() const
+{
+    return database().rows("SELECT Code, Name FROM Categories");
+}
+
+void Categories::insert() const
+{
+    constexpr int parentColumns = 7;
+    database().insert("Categories", Values{m_code, m_name} + Values(parentColumns, NoParentMark));
+}
+
+void Categories::update() const
+{
+    database().execute("UPDATE Categories SET Name = ? WHERE Code = ?", {m_name, m_code});
+}

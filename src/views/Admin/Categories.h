@@ -1,0 +1,14 @@
+// Adding top-level categories on the device, and renaming any.
+#pragma once
+
+#include "RecordEditor.h"
+
+class Categories : public RecordEditor {
+    Q_OBJECT
+    QML_ANONYMOUS
+protected:
+    Rows read() const override;
+    double newCode() const override { return countedCode("Categories", "Code"); }
+    void insert() const override;
+    void update() const override;
+};

@@ -1,0 +1,50 @@
+// Adding items on the device and changing them, with a picture from the camera or the photo library.
+#pragma once
+
+#include "RecordEditor.h"
+#include "Viewfinder.h"
+
+class Items : public RecordEditor {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ItemsScreen)
+    QML_UNCREATABLE("Made by the navigator")
+    Q_PROPERTY(QString price MEMBER m_price NOTIFY detailsChanged)
+    Q_PROPERTY(QString barCode MEMBER m_barCode NOTIFY detailsChanged)
+    Q_PROPERTY(bool isOn MEMBER m_isOn NOTIFY detailsChanged)
+    Q_PROPERTY(QVariant picture MEMBER m_picture NOTIFY detailsChanged)
+    Q_PROPERTY(QString path READ path NOTIFY detailsChanged)
+    Q_PROPERTY(RowModel *categories READ categories CONSTANT)
+    Q_PROPERTY(Viewfinder *viewfinder READ viewfinder CONSTANT)
+public:
+    Items();
+
+    /// The picture's file address; empty for one that is stored as bytes.
+    QString path() const;
+    RowModel *categories() { return &m_categories; }
+    Viewfinder *viewfinder() { return &m_viewfinder; }
+
+    Q_INVOKABLE void browse();
+    Q_INVOKABLE void clearPicture();
+    void save() override;
+
+signals:
+    void detailsChanged();
+
+protected:
+    void activate() override;
+    Rows read() const override;
+    double newCode() const override { return countedCode("Item", "ItemCode"); }
+    void load(const Row &listed) override;
+    void insert() const override;
+    void update() const override;
+
+private:
+    void usePicture(const QUrl &file);
+
+    QString m_price;
+    QString m_barCode;
+    bool m_isOn = true;
+    QVariant m_picture;
+    RowModel m_categories{"Name"};
+    Viewfinder m_viewfinder{this};
+};

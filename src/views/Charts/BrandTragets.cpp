@@ -1,0 +1,16 @@
+#include "BrandTragets.h"
+
+#include "Achievement.h"
+#include "Database.h"
+
+BrandTragets::BrandTragets() : RowsView({"Code", "Name", "Collect"}) {}
+
+Rows BrandTragets::read() const
+{
+    const QString sql = R"(
+        SELECT M.Code, M.Name, round(total(A.Collect), 2) AS Collect
+        FROM Item I JOIN SalesManItemTarget T ON T.ItemCode = I.ItemCode JOIN Manifacturer M ON M.Code = I.Manifacturer
+        LEFT JOIN (%1) A ON A.ItemCode = T.ItemCode
+        GROUP BY M.Code, M.Name ORDER BY M.Code, M.Name)";
+    return database().rows(sql.arg(achievedPerItem("QTY * Price", CountedLines::MainWarehouse)));
+}

@@ -1,0 +1,33 @@
+// The report board.
+import QtQuick
+import QtQuick.Layouts
+import Vendaro.Toolkit
+import Vendaro.Charts
+
+ScreenPage {
+    id: page
+
+    required property ReportBoardScreen view
+
+    heading: qsTr("التقارير")
+    navigation: HomeButton {
+        onClicked: page.view.leave()
+    }
+
+    RowLayout {
+        objectName: "Src"
+        anchors.fill: parent
+        spacing: Theme.margin
+
+        NavigatorPane {
+            Layout.preferredWidth: 216
+            Layout.fillHeight: true
+            navigator: page.view.menu
+        }
+        NavigatorPane {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            navigator: page.view.report
+        }
+    }
+}

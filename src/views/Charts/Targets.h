@@ -1,0 +1,16 @@
+// Each item's quantity target beside the quantity that the stored documents hold.
+#pragma once
+
+#include "Achievement.h"
+#include "TargetReport.h"
+
+class Targets : public TargetReport {
+    Q_OBJECT
+    QML_ANONYMOUS
+protected:
+    QString achieved(Filter filter) const override
+    {
+        return achievedPerItem(filter == Filter::Manufacturer ? "QTY" : "QTY + Bonos",
+                               CountedLines::MainWarehouse);
+    }
+};

@@ -1,0 +1,111 @@
+#include "DocumentSendScreen.h"
+
+#include "Database.h"
+#include "DeviceSettings.h"
+#include "DocumentHost.h"
+#include "FileDialogs.h"
+#include "HtmlExport.h"
+#include "Messages.h"
+#include "StoredDocuments.h"
+
+#include <QPointer>
+#include <QSaveFile>
+
+namespace {
+
+Rows withTicks(Rows documents, bool ticked)
+{
+    for (Row &document : documents)
+        document.set("Checked", ticked);
+    return documents;
+}
+
+/// `written` runs only when the whole file stands where the salesman wants it.
+void writeFileWithUTF8Bom(const HtmlExportFile &page, const std::function<void()> &written)
+{
+    FileDialogs::instance().askWhereToSave(page.proposedName, [=](const QString &path) {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(page.bytes) == page.bytes.size() && file.commit())
+            written();
+        else
+            Messages::showFailure(DocumentSendScreen::tr("تعذّرت كتابة ملف التصدير."), file.errorString());
+    });
+}
+
+} // namespace
+
+DocumentSendScreen::DocumentSendScreen(const QString &type)
+    : SendScreen(type,
+                 {{"Checked", isTicked}, "Code", "CustName", "Dat", {"Total", documentTotalText}, "Remarks"})
+{
+}
+
+void DocumentSendScreen::ExportFile()
+{
+    if (rows()->count() == 0)
+        return;
+    try {
+        const OutgoingDocuments documents = loadOutgoing(database(), kind(), tickedCodes(), BarCodes::Read);
+        m_warning.clear();
+        showError({});
+        writeFileWithUTF8Bom(htmlExport(kind(), documents),
+                             [documents, type = kind(), screen = QPointer(this)] {
+                                 tryWrite(tr("كُتب الملف وتعذّر تسجيل مستنداته كمُرسلة."),
+                                          [&] { dispose(database(), type, documents, Disposal::Mark); });
+                                 if (screen && screen->isActive())
+                                     screen->list(false);
+                             });
+    } catch (const DatabaseError &error) {
+        showError(error.message());
+    }
+}
+
+void DocumentSendScreen::send()
+{
+    if (rows()->count() > 0)
+        SendScreen::send();
+}
+
+Rows DocumentSendScreen::read() const
+{
+    return withTicks(unsentDocuments(database(), kind()), true);
+}
+
+Upload DocumentSendScreen::build() const
+{
+    return documentsUpload(database(), kind(), tickedCodes(), warehouse());
+}
+
+std::function<void()> DocumentSendScreen::whenAnswered()
+{
+    if (deviceInfo(database()).integer("ExportFile") != 1)
+        return {};
+    // This export only writes its file: what is sent is for the answer to say.
+    return [type = kind(), uploaded = tickedCodes(), screen = QPointer(this)] {
+        const QList<int> codes = screen && screen->isActive() ? screen->tickedCodes() : uploaded;
+        tryRead([&] {
+            writeFileWithUTF8Bom(htmlExport(type, loadOutgoing(database(), type, codes, BarCodes::Read)),
+                                 [] {});
+        });
+    };
+}
+
+void DocumentSendScreen::showRemaining()
+{
+    list(kind() == DocumentType::Receipt);
+}
+
+QList<int> DocumentSendScreen::tickedCodes() const
+{
+    QList<int> codes;
+    for (const Row &document : listed()) {
+        if (isTicked(document))
+            codes.append(document.integer("Code"));
+    }
+    return codes;
+}
+
+void DocumentSendScreen::list(bool ticked)
+{
+    tryRead([&] { rows()->setRows(withTicks(unsentDocuments(database(), kind()), ticked)); });
+}

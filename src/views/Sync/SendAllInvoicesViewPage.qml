@@ -1,0 +1,23 @@
+// The unsent invoices.
+import QtQuick
+import QtQuick.Layouts
+import Vendaro.Toolkit
+
+SendLayout {
+    id: page
+
+    hint: qsTr("تُرسل كل الفواتير المعروضة دفعة واحدة.")
+    waiting: DataGrid {
+        objectName: "partiesGrid"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        model: page.view.rows
+        emptyText: qsTr("لا توجد فواتير بانتظار الإرسال")
+        columns: [
+            GridColumn { role: "code"; title: qsTr("الرقم"); weight: 0.6 },
+            GridColumn { role: "currentName"; title: qsTr("الزبون"); weight: 2.4 },
+            GridColumn { role: "dat"; title: qsTr("التاريخ") },
+            GridColumn { role: "total"; title: qsTr("القيمة"); bold: true }
+        ]
+    }
+}

@@ -1,0 +1,143 @@
+// The local editors and the maintenance screen.
+#include "ItemTree.h"
+#include "Screen.h"
+#include "ScreenRegistry.h"
+#include "VisitApp.h"
+
+#include <QQuickWindow>
+
+class EditorsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void anItemIsAddedWithAPictureAndChanged()
+    {
+        TestApp app(R"(INSERT INTO Categories (Code, Name) VALUES (1, 'مشروبات'), (4, 'زيوت');
+                       INSERT INTO Item (ItemCode, ItemName, Price, Category, Parent1, Picture, Active)
+                           VALUES (2, 'زيت ذرة', 3, 4, 9, x'0102', -1))");
+        StillCamera camera(app.dataDir());
+        app.tap("OpenItems");
+        QCOMPARE(app.text("TxtCode"), "3");
+        app.type("TxtName", "عصير برتقال");
+        app.type("TxtBarCode", "6251");
+        app.type("txtPrice", "1,5");
+        app.tap("CmdCamera");
+        app.tap("CmdConfirm");
+        app.look("Items");
+        app.tap("CmdSave");
+        QCOMPARE(app.count("LstItems"), 1);
+        app.type("txtPrice", "1.5");
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT * FROM Item WHERE ItemCode = 3"),
+                 "3|عصير برتقال|1.5||" + camera.file.toString() +
+                     "|1|1|1|0|3|0|0|-1|0|0|0|0|6251|0|0|0|0|0|0|1|-1|-1|-1|-1|-1|0|0|0|0|0|3");
+
+        const QString changed = "SELECT Price, Category, Parent1, Active, iif(typeof(Picture) = 'blob', "
+                                "hex(Picture), Picture) FROM Item WHERE ItemCode = 2";
+        app.tap("LstItems/0");
+        app.type("txtPrice", "4");
+        app.tap("CmdSave");
+        QCOMPARE(app.query(changed), "4|4|9|1|0102");
+        app.tap("LstItems/0");
+        app.tap("Lst/0");
+        app.dialogs.picturePath = camera.file.toLocalFile();
+        app.tap("CmdBrawse");
+        app.tap("CmdSave");
+        QCOMPARE(app.query(changed), "4|1|1|1|" + camera.file.toString());
+
+        app.push(Screen::ItemView);
+        app.tap("allitems");
+        QCOMPARE(app.column("Lstm", "itemName"), QStringList{"عصير برتقال"});
+    }
+
+    void customersAndCategoriesAreAddedAndChanged()
+    {
+        TestApp app("UPDATE DeviceInfo SET ID = 7;\nINSERT INTO Categories (Code, Name, Parent) VALUES (2, "
+                    "'ألبان', 5)");
+        app.tap("OpenCustomers");
+        app.type("TxtName", "مخبز الريف");
+        app.tap("CmdSave");
+        app.tap("Lst/0");
+        app.type("TxtTelephone", "065550000");
+        app.look("Customers");
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT * FROM Customers"),
+                 "700000|مخبز الريف|065550000|0||0|0|0|0||1|0||1||0|0|0|0|0|0|0|0|0|0|0|0|0|||1|0|1|0");
+
+        app.tap("CmdHome");
+        app.tap("OpenCategories");
+        app.type("TxtName", "معلبات");
+        app.tap("CmdSave");
+        app.tap("Lst/0");
+        app.type("TxtName", "أجبان");
+        app.look("Categories");
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT Code, Name, Parent FROM Categories"), "2|أجبان|5\n3|معلبات|-1");
+    }
+
+    void maintenance()
+    {
+        TestApp app(R"(INSERT INTO Header (Code) VALUES (1);
+                       INSERT INTO TblTransactions (Code) VALUES (1);
+                       INSERT INTO Item (ItemCode) VALUES (5);
+                       INSERT INTO Customers (Code, Sts) VALUES (1, 0), (2, 1))");
+        app.push(Screen::SqlOperations);
+        for (const char *fill : {"CmdFillCustomers", "CmdFillAssortment"}) {
+            app.tap(fill);
+            app.look("SqlOperations");
+            app.tap("CmdRun");
+            QCOMPARE(app.text("TxtSQL"), "-----Done");
+        }
+        QCOMPARE(app.query("SELECT Code, ItemCode FROM Customers, SalesManItemTarget"), "1|5");
+        for (const char *bad : {"", "nonsense"}) {
+            app.type("TxtSQL", bad);
+            app.tap("CmdRun");
+            QVERIFY(app.text("TxtSQL") != bad && app.text("TxtSQL") != "-----Done");
+        }
+        app.tap("CmdClearDocuments");
+        QCOMPARE(app.query("SELECT Code FROM Header UNION ALL SELECT Code FROM TblTransactions"), "");
+        app.tap("CmdRebuild");
+        QCOMPARE(app.text("TxtSQL"), "Done");
+
+        app.tap("CmdDrop");
+        app.tap("CmdDrop");
+        QCOMPARE(app.text("TxtSQL").count("no such table"), 19);
+        app.sql("CREATE TABLE Item (Unknown)");
+        app.tap("CmdCreate");
+        QVERIFY(!app.text("TxtSQL").contains("Done"));
+        app.sql("DROP TABLE Item");
+        app.tap("CmdCreate");
+        QCOMPARE(app.text("TxtSQL"), "---------Done New \n");
+        QCOMPARE(app.query("SELECT count(*), (SELECT count(*) FROM Settings) FROM sqlite_master"), "30|1");
+    }
+
+    void everyScreenSurvivesDroppedTables()
+    {
+        TestApp app;
+        StillCamera camera(app.dataDir());
+        app.push(Screen::SqlOperations);
+        app.tap("CmdDrop");
+
+        const auto buttons = [&] {
+            QList<QQuickItem *> found = visibleItems(app.window().contentItem());
+            found.removeIf([](const QQuickItem *item) { return !item->inherits("QQuickAbstractButton"); });
+            return found;
+        };
+        for (const ScreenId screen : ScreenRegistry::all()) {
+            // These two would bring the tables back.
+            if (QStringList{"LogIn", "SqlOperations"}.contains(screen.name))
+                continue;
+            for (int i = 0;; ++i) {
+                app.application.navigator().popToFirst();
+                app.push(screen);
+                QCOMPARE(app.screen(), screen.name);
+                const QQuickItem *button = buttons().value(i);
+                if (!button)
+                    break;
+                app.tapAt(drawnRect(button).center().toPoint());
+            }
+        }
+    }
+};
+
+VENDARO_TEST_MAIN(EditorsTest)
+#include "EditorsTest.moc"

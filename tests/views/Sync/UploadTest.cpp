@@ -1,0 +1,238 @@
+// Whatever happens to a send, exactly the documents that the server did not accept stay unsent.
+#include "StandInServer.h"
+#include "VisitApp.h"
+
+namespace {
+
+struct UploadApp : TestApp {
+    explicit UploadApp(bool deleteAfterSend = false, bool exportOnSending = false)
+    {
+        server.attach(database());
+        database().execute("UPDATE DeviceInfo SET DeleteAfterSend = ?, ExportFile = ?",
+                           {deleteAfterSend, exportOnSending});
+        sql(R"(INSERT INTO Customers (Code, Name) VALUES (7, 'بقالة النور'), (7, 'بقالة النور');
+               INSERT INTO Header (Code, Type, Customer, CustName, Dat, Status, Sign) VALUES
+                   (1, 'O', 7, 'بقالة النور', '10/03/2026', 0, 's'), (2, 'O', 8, 'سوبرماركت الأمل', '10/03/2026', 0, 's'),
+                   (3, 'O', 7, 'بقالة النور', '10/03/2026', 0, 's'), (1, 'P', 7, 'بقالة النور', '10/03/2026', 0, ''),
+                   (1, 'S', 7, 'بقالة النور', '10/03/2026', 0, 's');
+               INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Price, Price2, Equivalance)
+                   SELECT Code, Type, 1, 2, 10, 1, 12 FROM Header WHERE Type <> 'P';
+               INSERT INTO TblTransactions (Code, Type, Amount) VALUES (1, 'P', 40), (1, 'P', 2.5))");
+    }
+
+    void openHub(const char *tab = "OpenSendAllOrdersView")
+    {
+        tap("OpenSendAll");
+        tap(tab);
+        waitUntil([&] { return !shows("WHL") || count("WHL") > 0; });
+    }
+
+    void send()
+    {
+        tap("WHL/1");
+        tap("Cmd");
+    }
+
+    void awaitCall(const char *operation = "SaveOrders")
+    {
+        waitUntil([&] { return !server.calls(operation).isEmpty(); });
+    }
+    void awaitAnswer()
+    {
+        waitUntil([&] { return !shows("bsy"); });
+    }
+    QString unsent(const char *type = "O")
+    {
+        return query(QStringLiteral("SELECT Code FROM Header WHERE Status = 0 AND Type = '%1'").arg(type))
+            .replace('\n', ' ');
+    }
+
+    StandInServer server;
+};
+
+} // namespace
+
+class UploadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void onlyAcceptedDocumentsLeave_data()
+    {
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("mishap");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<bool>("isError");
+        for (const bool deleting : {false, true}) {
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s, deleting %d", name, deleting) << deleting;
+            };
+            row("all") << "" << -1 << "3" << false;
+            row("some, and one that was not sent")
+                << "<R><Order><Code> 2 </Code></Order><Order><Code>3</Code></Order></R>" << -1 << "1 3"
+                << false;
+            row("refused") << "<R/>" << -1 << "1 2 3" << false;
+            row("no XML") << "Error 17" << -1 << "1 2 3" << true;
+            row("fault") << "" << int(StandInServer::Fault) << "1 2 3" << true;
+            row("hung up") << "" << int(StandInServer::HangUp) << "1 2 3" << true;
+        }
+    }
+
+    void onlyAcceptedDocumentsLeave()
+    {
+        QFETCH(bool, deleting);
+        QFETCH(QString, reply);
+        QFETCH(int, mishap);
+        QFETCH(QString, left);
+        QFETCH(bool, isError);
+        UploadApp app(deleting, true);
+        app.dialogs.savePath = app.dataDir() + "/export.html";
+        if (!reply.isEmpty())
+            app.server.answer("SaveOrders", reply);
+        if (mishap >= 0)
+            app.server.spoil("SaveOrders", StandInServer::Mishap(mishap));
+        app.openHub();
+        app.tap("partiesGrid/2");
+        app.send();
+        app.awaitAnswer();
+
+        QCOMPARE(app.unsent(), left);
+        QCOMPARE(app.column("partiesGrid", "code").join(' '), left);
+        QCOMPARE(app.shows("er"), isError);
+        QCOMPARE(app.server.calls("SaveOrders").size(), 1);
+        QCOMPARE(QFile::exists(app.dialogs.savePath), mishap < 0);
+        const QString kept = deleting ? QString::number(left.split(' ').size()) : "3";
+        QCOMPARE(app.query("SELECT count(*) FROM Header WHERE Type = 'O'"), kept);
+        QCOMPARE(app.query("SELECT count(*) FROM StockTransactions WHERE Type = 'O'"), kept);
+        QCOMPARE(app.query("SELECT count(*) FROM Header WHERE Status = 1 AND Sign <> ''"), "0");
+        QCOMPARE(app.unsent("P") + app.unsent("S"), "11");
+    }
+
+    void anAnswerArrivesAfterTheHubWasLeft()
+    {
+        for (const bool deleting : {false, true}) {
+            UploadApp app(deleting);
+            app.server.spoil("SaveOrders", StandInServer::Stall);
+            app.openHub();
+            app.send();
+            app.awaitCall();
+            app.tap("CmdBack");
+            app.openHub();
+            QVERIFY(app.shows("bsy") && !app.shows("Cmd"));
+            app.tap("CmdBack");
+
+            // The server has not seen this change, so the order must stay.
+            app.sql("UPDATE StockTransactions SET QTY = 9 WHERE Code = 2");
+            app.server.release();
+            app.waitUntil([&] { return !app.message().isEmpty(); });
+            QCOMPARE(app.unsent(), "2");
+        }
+    }
+
+    void aWarehouseIsNeededAndReceiptsGoWithTheirLines()
+    {
+        UploadApp app(true);
+        app.openHub();
+        QCOMPARE(app.column("partiesGrid", "total").join(' '), "140 140 140");
+        app.tap("Cmd");
+        QCOMPARE(app.text("ww2"), "يجب اختيار مخزن للترحيل");
+        app.look("SendAllOrdersView");
+
+        app.tap("OpenSendAllPaymentsView");
+        app.waitUntil([&] { return app.count("WHL") > 0; });
+        QCOMPARE(app.text("partiesGrid/0/total"), "42.5");
+        app.send();
+        app.awaitAnswer();
+        QVERIFY(app.server.calls("SaveOrders").first().arguments[0].contains("<WareHouse>2</WareHouse>"));
+        QCOMPARE(app.unsent("P") + app.query("SELECT count(*) FROM TblTransactions"), "0");
+    }
+
+    void theExportMarksOnlyWhatWasWritten()
+    {
+        UploadApp app(true);
+        app.openHub();
+        app.tap("partiesGrid/0");
+        for (const QString path : {"", "/no/such/folder/Orders.HTML"}) {
+            app.dialogs.savePath = path;
+            app.tap("CmdExport");
+            QCOMPARE(app.unsent(), "1 2 3");
+        }
+        app.dialogs.savePath = app.dataDir() + "/Orders.HTML";
+        app.tap("CmdExport");
+        QVERIFY(QFileInfo(app.dialogs.savePath).size() > 1000);
+        QCOMPARE(app.query("SELECT Status, Sign FROM Header WHERE Type = 'O'"), "0|s\n1|\n1|");
+        QCOMPARE(app.column("partiesGrid", "checked"), QStringList{"false"});
+    }
+
+    void invoicesAreMarkedOnlyByAnXmlAnswer()
+    {
+        UploadApp app(true);
+        app.openHub();
+        app.property("Tab", "navigator").value<QObject *>()->setProperty("selectedIndex", 2);
+        app.look("SendAllInvoicesView");
+        for (const auto &[reply, state] : {std::pair{"Error", "0|s"}, {"<Done/>", "1|s"}}) {
+            app.server.answer("SaveOrders", reply);
+            app.tap("Cmd");
+            app.awaitAnswer();
+            QCOMPARE(app.query("SELECT Status, Sign FROM Header WHERE Type = 'S'"), state);
+        }
+    }
+
+    void onlyUploadedCustomersAreMarked()
+    {
+        UploadApp app;
+        app.sql(
+            R"(INSERT INTO Customers (Code, Name, Sync, Sign1) VALUES (100, 'مخبز الريف', 1, 's'), (101, 'b', 1, 's');
+                   INSERT INTO SalesManCustomers (Customer) VALUES (100))");
+        app.server.spoil("SaveNewCustomers", StandInServer::Stall);
+        app.openHub("OpenSendNewCustomers");
+        QCOMPARE(app.count("Lst"), 1);
+        app.look("SendNewCustomers");
+        app.tap("CmdAdd");
+        app.awaitCall("SaveNewCustomers");
+        app.sql("INSERT INTO Customers (Code, Sync, Sign1) VALUES (102, 1, 's')");
+        app.server.release();
+        app.awaitAnswer();
+        QCOMPARE(app.query("SELECT Sync, Sign1 FROM Customers WHERE Code >= 100"), "0|\n0|\n1|s");
+    }
+
+    void aPhotographIsKeptAndUploaded()
+    {
+        UploadApp app;
+        StillCamera camera(app.dataDir());
+        app.tap("OpenAttachment");
+        camera.available = false;
+        app.tap("CmdCamera");
+        QVERIFY(!app.shows("Viewfinder"));
+        camera.available = true;
+        app.tap("CmdCamera");
+        app.look("Viewfinder");
+        app.tap("CmdConfirm");
+        app.tap("CmdSave");
+        QVERIFY(!app.message().isEmpty() && !app.property("theImage", "isBlank").toBool());
+        app.back();
+
+        visitFirstCustomer(app);
+        chooseFromMenu(app, "تصوير");
+        app.tap("CmdCamera");
+        app.tap("CmdConfirm");
+        app.look("Attachment");
+        app.tap("CmdSave");
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT * FROM CustomerImages"), "7|" + camera.file.toString() + "|0");
+        app.tap("Ext");
+
+        app.server.spoil("SaveOrders", StandInServer::Stall);
+        app.openHub("OpenSendAttView");
+        app.look("SendAttView");
+        app.send();
+        app.awaitCall();
+        app.sql("INSERT INTO CustomerImages VALUES (7, 'later', 0)");
+        app.server.release();
+        app.awaitAnswer();
+        QVERIFY(app.server.calls("SaveOrders").first().arguments[0].contains(camera.file.toString()));
+        QCOMPARE(app.query("SELECT Img FROM CustomerImages"), "later");
+    }
+};
+
+VENDARO_TEST_MAIN(UploadTest)
+#include "UploadTest.moc"
