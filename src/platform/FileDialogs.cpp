@@ -52,6 +52,7 @@ void openDialog(const char *source, QVariantMap properties, FileDialogs::PathHan
 
     QQmlComponent component(qmlEngine(*window));
     component.setData(source, {});
+    properties.insert("rejectLabel", QCoreApplication::translate("FileDialogs", "إلغاء"));
     properties.insert("parentWindow", QVariant::fromValue(*window));
     QObject *dialog = component.createWithInitialProperties(properties);
     if (!dialog)
@@ -69,7 +70,9 @@ public:
     {
         const QDir folder = userFolder(QStandardPaths::DocumentsLocation);
         openDialog(saveDialogSource,
-                   {{"currentFolder", QUrl::fromLocalFile(folder.path())},
+                   {{"title", QCoreApplication::translate("FileDialogs", "اختر مكان حفظ الملف")},
+                    {"acceptLabel", QCoreApplication::translate("FileDialogs", "حفظ")},
+                    {"currentFolder", QUrl::fromLocalFile(folder.path())},
                     {"selectedFile", QUrl::fromLocalFile(folder.filePath(proposedName))}},
                    std::move(chosen));
     }
@@ -77,7 +80,10 @@ public:
     void askForPicture(PathHandler chosen) override
     {
         const QDir folder = userFolder(QStandardPaths::PicturesLocation);
-        openDialog(pictureDialogSource, {{"currentFolder", QUrl::fromLocalFile(folder.path())}},
+        openDialog(pictureDialogSource,
+                   {{"title", QCoreApplication::translate("FileDialogs", "اختر صورة")},
+                    {"acceptLabel", QCoreApplication::translate("FileDialogs", "اختيار")},
+                    {"currentFolder", QUrl::fromLocalFile(folder.path())}},
                    std::move(chosen));
     }
 };

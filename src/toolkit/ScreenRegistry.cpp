@@ -26,11 +26,6 @@ void ScreenRegistry::add(ScreenId id, const char *module, View *(*create)())
     entries().insert(id.name, {id, layout, create});
 }
 
-bool ScreenRegistry::contains(ScreenId id)
-{
-    return entries().contains(id.name);
-}
-
 QList<ScreenId> ScreenRegistry::all()
 {
     QList<ScreenId> ids;

@@ -19,7 +19,6 @@ void add(const char *module)
     add(ScreenId::of<Screen>(), module, []() -> View * { return new Screen; });
 }
 
-bool contains(ScreenId id);
 QList<ScreenId> all();
 
 /// A new instance for the caller to own; null for an identifier that is not registered.

@@ -9,7 +9,6 @@
 #include "LogIn.h"
 #include "Numbers.h"
 #include "Screen.h"
-#include "ScreenRegistry.h"
 #include "ServiceAddress.h"
 
 namespace {
@@ -38,11 +37,6 @@ QString VendaroHomeView::server() const
             address.remove(at, part.size());
     }
     return address;
-}
-
-bool VendaroHomeView::canOpen(const QString &screen) const
-{
-    return ScreenRegistry::contains({qPrintable(screen)});
 }
 
 void VendaroHomeView::open(const QString &screen)

@@ -18,7 +18,6 @@ public:
     /// The service address as it was when this screen was made, without the parts that every address has.
     QString server() const;
 
-    Q_INVOKABLE bool canOpen(const QString &screen) const;
     Q_INVOKABLE void open(const QString &screen);
 
 signals:

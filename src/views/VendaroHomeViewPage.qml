@@ -14,7 +14,6 @@ ScreenPage {
         property string screen
 
         objectName: "Open" + screen
-        enabled: page.view.canOpen(screen)
         onClicked: page.view.open(screen)
     }
 
@@ -86,7 +85,6 @@ ScreenPage {
             objectName: "LblNotes"
             iconName: source
             text: qsTr("سجل التنزيل")
-            enabled: page.view.canOpen("SyncLog")
             onClicked: page.view.open("SyncLog")
         },
         BarButton {

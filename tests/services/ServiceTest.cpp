@@ -25,7 +25,7 @@ QString outcome(const ServiceCall<Result> &call)
     else
         call.then(
             &context, [&](const Result &result) { text = valueText(result); }, onFault);
-    return QTest::qWaitFor([&] { return text.has_value(); }, 30000) ? *text : "no answer";
+    return waitFor([&] { return text.has_value(); }, 30000) ? *text : "no answer";
 }
 
 /// Debian's own interpreter, which sees the packaged modules.
@@ -60,6 +60,23 @@ private slots:
         QCOMPARE(outcome(service.GetRemarks()), "fault: المخزن مغلق");
         QVERIFY(outcome(service.GetTargets()).contains("GetTargets"));
         QVERIFY(outcome(service.SavePublish(1)).contains("SavePublish"));
+    }
+
+    void onlyTheSoap11PortOfADescriptionCounts()
+    {
+        QFile file(TEST_FOLDER "/ports.wsdl");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto description =
+            ServiceDescription::read(XmlElement::parse(file.readAll()), "Service", "ServiceSoap");
+        QCOMPARE(description.endpoint, QUrl("http://erp.example.org/soap11"));
+
+        const SoapOperation operation = description.operations.value("LogItem");
+        QCOMPARE(operation.action, "urn:soap11");
+        QVERIFY(operation.isOneWay);
+        QStringList parameters;
+        for (const SoapParameter &each : operation.parameters)
+            parameters.append(each.namespaceUri + ' ' + each.name + ' ' + each.type);
+        QCOMPARE(parameters, QStringList({"urn:erp Rep int", " Article decimal"}));
     }
 
     void theStandInServesAClientItHasNeverMet()

@@ -210,9 +210,23 @@ void Driver::settle()
     QCoreApplication::sendEvent(&window(), &frame);
 }
 
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QTimer wakeUp;
+    wakeUp.start(10);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
 void Driver::waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {
-    if (!QTest::qWaitFor(condition, timeoutMs))
+    if (!waitFor(condition, timeoutMs))
         fail(QStringLiteral("Waited %1 ms in vain on %2").arg(timeoutMs).arg(screen()));
     settle();
 }

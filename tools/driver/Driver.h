@@ -11,6 +11,10 @@
 
 class QPointingDevice;
 
+/// Runs the event loop until the condition holds, and says whether it did. Unlike QTest::qWaitFor it does not
+/// sleep between events, which would cost every HTTP call 40 ms.
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000);
+
 /// A control is named by its objectName, or by a path of them such as "AddNew/CmdSave"; in a path, a number
 /// is the row of the list before it: "Lst/2/TxtName". What a finger could not do, such as tapping a control
 /// that is missing, hidden, out of reach or behind a pop-up, throws std::runtime_error.

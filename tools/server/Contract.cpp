@@ -95,22 +95,6 @@ QString forEachOperation(const QString &pattern)
     return text;
 }
 
-QString binding(const QString &name, const QString &prefix)
-{
-    return QStringLiteral(R"(
-  <wsdl:binding name="%1" type="tns:ServiceSoap">
-    <%2:binding transport="http://schemas.xmlsoap.org/soap/http"/>%3
-  </wsdl:binding>)")
-        .arg(name, prefix,
-             forEachOperation(QStringLiteral(R"(
-    <wsdl:operation name="{name}">
-      <%1:operation soapAction="{action}" style="document"/>
-      <wsdl:input><%1:body use="literal"/></wsdl:input>
-      <wsdl:output><%1:body use="literal"/></wsdl:output>
-    </wsdl:operation>)")
-                                  .arg(prefix)));
-}
-
 QByteArray envelope(const QString &content)
 {
     return R"(<?xml version="1.0" encoding="utf-8"?>)"
@@ -135,6 +119,12 @@ QByteArray Contract::description(const QString &endpoint)
     <wsdl:operation name="{name}">
       <wsdl:input message="tns:{name}SoapIn"/><wsdl:output message="tns:{name}SoapOut"/>
     </wsdl:operation>)");
+    const QString binding = forEachOperation(R"(
+    <wsdl:operation name="{name}">
+      <soap:operation soapAction="{action}" style="document"/>
+      <wsdl:input><soap:body use="literal"/></wsdl:input>
+      <wsdl:output><soap:body use="literal"/></wsdl:output>
+    </wsdl:operation>)");
 
     return QStringLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
 <wsdl:definitions xmlns:wsdl="http://schemas.xmlsoap.org/wsdl/" xmlns:s="http://www.w3.org/2001/XMLSchema"
@@ -144,13 +134,16 @@ QByteArray Contract::description(const QString &endpoint)
     </s:schema>
   </wsdl:types>%3
   <wsdl:portType name="ServiceSoap">%4
-  </wsdl:portType>%5
+  </wsdl:portType>
+  <wsdl:binding name="ServiceSoap" type="tns:ServiceSoap">
+    <soap:binding transport="http://schemas.xmlsoap.org/soap/http"/>%5
+  </wsdl:binding>
   <wsdl:service name="Service">
     <wsdl:port name="ServiceSoap" binding="tns:ServiceSoap"><soap:address location="%6"/></wsdl:port>
   </wsdl:service>
 </wsdl:definitions>
 )")
-        .arg(namespaceUri, wrappers(), messages, portType, binding("ServiceSoap", "soap"), endpoint)
+        .arg(namespaceUri, wrappers(), messages, portType, binding, endpoint)
         .toUtf8();
 }
 

@@ -6,11 +6,10 @@
 #include "MapAnswers.h"
 #include "XmlElement.h"
 
+#include <QBuffer>
 #include <QHttpServerRequest>
-#include <QHttpServerResponder>
 #include <QRegularExpression>
 #include <QTcpServer>
-#include <QTemporaryFile>
 #include <QUrlQuery>
 
 namespace {
@@ -133,12 +132,10 @@ bool StandInServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
         socket->write(
             httpResponse("200 OK", mapPlaces(request.query().queryItemValue("q")), "application/json"));
     } else if (const auto match = dataFilePath.match(path); match.hasMatch()) {
-        auto file = std::make_unique<QTemporaryFile>();
-        if (!file->open())
-            return false;
-        writeDataFile(company, match.captured(1).toInt(), *file);
-        file->seek(0);
-        makeResponder(request, socket).write(file.release(), xmlType);
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        writeDataFile(company, match.captured(1).toInt(), file);
+        socket->write(httpResponse("200 OK", file.data()));
     } else {
         return false;
     }

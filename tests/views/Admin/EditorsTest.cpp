@@ -1,8 +1,9 @@
 // The local editors and the maintenance screen.
+#include "Errands.h"
 #include "ItemTree.h"
 #include "Screen.h"
 #include "ScreenRegistry.h"
-#include "VisitApp.h"
+#include "TestApp.h"
 
 #include <QQuickWindow>
 

@@ -3,6 +3,7 @@
 #include "Company.h"
 #include "Connection.h"
 #include "EntryFixture.h"
+#include "Errands.h"
 #include "ItemsView.h"
 #include "LineEntry.h"
 #include "LocalizedStrings.h"
@@ -54,9 +55,8 @@ void fillDemoItems()
 
 void startFromDashboard(TestApp &app, const QString &entry)
 {
-    app.tap("OpenCustomerView");
-    app.tap("Lst/0");
-    app.tap(QStringLiteral("LstItems/%1").arg(app.column("LstItems", "txt").indexOf(entry)));
+    visitFirstCustomer(app);
+    chooseFromMenu(app, entry);
 }
 
 const QString storedLines =

@@ -1,6 +1,7 @@
 // Whatever happens to a send, exactly the documents that the server did not accept stay unsent.
+#include "Errands.h"
 #include "StandInServer.h"
-#include "VisitApp.h"
+#include "TestApp.h"
 
 namespace {
 

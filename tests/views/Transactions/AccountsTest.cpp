@@ -1,6 +1,7 @@
 // The customer's panes, the notes, the address book and the stored documents.
+#include "Errands.h"
 #include "StandInServer.h"
-#include "VisitApp.h"
+#include "TestApp.h"
 
 namespace {
 

@@ -1,0 +1,76 @@
+// The download through its screen, from a stand-in in the same process.
+#include "Budget.h"
+#include "StandInServer.h"
+#include "TestApp.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include <sys/resource.h>
+
+namespace {
+
+/// Of a full download, counting only its item loop.
+double millisecondsPerItem(int items)
+{
+    StandInServer server(Company::large(items, items / 5));
+    TestApp app([&] { server.attach(database()); });
+    app.tap("OpenSyncTab");
+    app.tap("CkSync");
+
+    QEventLoop loop;
+    QElapsedTimer timer;
+    qint64 elapsedNs = 0;
+    QObject::connect(&server, &StandInServer::called, &loop, [&](const StandInServer::Call &call) {
+        if (call.operation == u"GetAllItems" && !timer.isValid())
+            timer.start();
+        else if (call.operation == u"GetSalesManSettings")
+            elapsedNs = timer.nsecsElapsed();
+    });
+    QObject::connect(app.item("CmdSync"), &QQuickItem::enabledChanged, &loop, &QEventLoop::quit);
+    app.tap("CmdSync");
+    loop.exec();
+    if (app.text("xx") != u"Done")
+        throw std::runtime_error(app.text("Failure").toStdString());
+    return static_cast<double>(elapsedNs) / 1e6 / items;
+}
+
+void downloadPerItem(benchmark::State &state)
+{
+    for ([[maybe_unused]] auto round : state) {
+        const double small = millisecondsPerItem(1000);
+        const double large = millisecondsPerItem(10000);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+
+        state.SetIterationTime(large / 1e3);
+        state.SetLabel(
+            QStringLiteral("budget 1.5 times: %1 (%2 times %3 ms); the process has peaked at %4 MB")
+                .arg(large <= 1.5 * small ? "met" : "MISSED")
+                .arg(large / small, 0, 'f', 2)
+                .arg(small, 0, 'f', 2)
+                .arg(usage.ru_maxrss / 1024)
+                .toStdString());
+    }
+}
+BENCHMARK(downloadPerItem)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The day's log after a full download of the large company.
+void openDownloadLog(benchmark::State &state)
+{
+    TestApp app([] {
+        for (int line = 0; line < 36000; ++line)
+            database().insert(
+                "SyncLog", {QStringLiteral("تحديث اعدادات صنف %1").arg(line), Clock::instance().todayText()});
+    });
+    measure(
+        state, 100,
+        [&] {
+            app.application.navigator().pop();
+            app.settle();
+        },
+        [&] { app.push({"SyncLog"}); });
+}
+VENDARO_BUDGET(openDownloadLog);
+
+} // namespace

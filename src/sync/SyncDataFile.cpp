@@ -1,0 +1,158 @@
+#include "SyncDataFile.h"
+
+#include "Codes.h"
+#include "Database.h"
+#include "Numbers.h"
+#include "XmlElement.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char *emptiedTables[] = {"Item",
+                                         "SalesManItemTarget",
+                                         "Categories",
+                                         "Manifacturer",
+                                         "Customers",
+                                         "SalesManGeneralSettings",
+                                         "SalesManCustomers",
+                                         "CTransactions",
+                                         "ChequeTrans",
+                                         "Remarks"};
+
+/// In the order of their application. The items come after all of them.
+const QStringList earlySections = {
+    "Categories", "Remarks",           "Manifacturer",   "SalesManGeneralSettings",
+    "Customers",  "CustomersSettings", "AccountBalance", "StatementOfAc",
+    "Chebalance", "ChequeTrans"};
+const QString itemsSection = QStringLiteral("Items");
+
+/// The file is UTF-8 whatever its declaration claims.
+void skipDeclaration(QFile &file)
+{
+    static const QRegularExpression declaration(R"(^(\xEF\xBB\xBF)?\s*<\?xml\s[^>]*\?>)");
+    file.skip(declaration.match(QString::fromLatin1(file.peek(256))).capturedLength());
+}
+
+/// One element at a time: with its pictures the file can be larger than the device's memory.
+void forEachSection(const QString &path, const std::function<void(XmlElement &&)> &visit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw FormatError(QCoreApplication::translate("SyncDataFile", "تعذّر فتح الملف %1: %2")
+                              .arg(path, file.errorString()));
+    }
+    skipDeclaration(file);
+    QXmlStreamReader reader(&file);
+    XmlElement::enterRoot(reader);
+    while (reader.readNextStartElement())
+        visit(XmlElement::read(reader));
+    XmlElement::finish(reader);
+}
+
+const QString &onlyChild(const XmlElement &section, const QString &name)
+{
+    if (std::ranges::count(section.children, name, &XmlElement::name) != 1) {
+        throw FormatError(QCoreApplication::translate("SyncDataFile", "يجب أن يحوي العنصر %1 عنصر %2 واحداً.")
+                              .arg(section.name, name));
+    }
+    return section.child(name).text;
+}
+
+void runSection(Database &db, const XmlElement &section, int device)
+{
+    // A statement that ended the transaction would make a later failure permanent.
+    static const QRegularExpression emptyOrEnding(R"(^[\s;]*($|(COMMIT|END|ROLLBACK)\b))",
+                                                  QRegularExpression::CaseInsensitiveOption);
+    const QString &sql = onlyChild(section, "Insert");
+    if (emptyOrEnding.match(sql).hasMatch())
+        throw FormatError(
+            QCoreApplication::translate("SyncDataFile", "العنصر Insert لا يحوي أمراً يمكن تنفيذه."));
+
+    const bool isItem = section.name == itemsSection;
+    const bool hasPicture = isItem || section.name == u"Manifacturer";
+    db.execute(sql, hasPicture ? Values{fromBase64(onlyChild(section, "IMGC"))} : Values{});
+    if (!isItem)
+        return;
+
+    const QString code = onlyChild(section, "Code").trimmed();
+    if (code.isEmpty() || std::isnan(toNumber(code)))
+        throw FormatError(QCoreApplication::translate("SyncDataFile", "رمز الصنف ليس رقماً."));
+    db.insert("SalesManItemTarget", Values{device, toNumber(code)} + Values(8, 0));
+}
+
+void applySection(Database &db, const XmlElement &section, int device)
+{
+    try {
+        runSection(db, section, device);
+    } catch (const std::runtime_error &error) {
+        throw DataFileError(error.what(),
+                            section.name == itemsSection ? section.child("Code").text : QString(),
+                            section.child("Insert").text);
+    }
+}
+
+/// The customers that exist nowhere but on this device.
+class UnsentCustomers {
+public:
+    explicit UnsentCustomers(Database &db)
+        : m_customers(db.rows("SELECT * FROM Customers WHERE Sync = ?", {CustomerSyncFlag::Waiting})),
+          m_routes(db.rows(
+              "SELECT * FROM SalesManCustomers WHERE Customer IN (SELECT Code FROM Customers WHERE Sync = ?)",
+              {CustomerSyncFlag::Waiting}))
+    {
+    }
+
+    void restore(Database &db)
+    {
+        const auto isInFile = [&db](const char *column) {
+            return [&db, column](const Row &row) {
+                return db.value("SELECT 1 FROM Customers WHERE Code = ?", {row.value(column)}).toBool();
+            };
+        };
+        m_customers.removeIf(isInFile("Code"));
+        m_routes.removeIf(isInFile("Customer"));
+        for (const Row &row : std::as_const(m_customers))
+            db.insert("Customers", row.values());
+        for (const Row &row : std::as_const(m_routes))
+            db.insert("SalesManCustomers", row.values());
+    }
+
+private:
+    Rows m_customers;
+    Rows m_routes;
+};
+
+} // namespace
+
+void applyDataFile(Database &db, const QString &path, int device)
+{
+    QHash<QString, QList<XmlElement>> early;
+    forEachSection(path, [&](XmlElement &&section) {
+        if (earlySections.contains(section.name))
+            early[section.name].append(section);
+    });
+
+    try {
+        db.transaction([&] {
+            UnsentCustomers unsent(db);
+            for (const char *table : emptiedTables)
+                db.execute(QStringLiteral("DELETE FROM ") + table);
+            for (const QString &name : earlySections) {
+                for (const XmlElement &section : early.take(name))
+                    applySection(db, section, device);
+            }
+            forEachSection(path, [&](XmlElement &&section) {
+                if (section.name == itemsSection)
+                    applySection(db, section, device);
+            });
+            unsent.restore(db);
+        });
+    } catch (const DatabaseError &error) {
+        throw DataFileError(error.what(), {}, {});
+    }
+}

@@ -1,0 +1,189 @@
+// Loading the master data from a file.
+#include "Connection.h"
+#include "FileDialogs.h"
+#include "StandInServer.h"
+#include "SyncDataFile.h"
+#include "TestApp.h"
+#include "XmlElement.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+/// Device storage in a temporary folder, in which every file is saved under its proposed name.
+struct Storage : FileDialogs {
+    QString rootFolder() const override { return dir.path(); }
+    void askWhereToSave(const QString &name, PathHandler chosen) override { chosen(dir.filePath(name)); }
+
+    void askForPicture(PathHandler) override {}
+
+    QString put(const QString &name, const QByteArray &content) const
+    {
+        QFile file(dir.filePath(name));
+        QDir().mkpath(QFileInfo(file).path());
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return file.fileName();
+    }
+
+    QTemporaryDir dir;
+    Replacement replacement{*this};
+};
+
+const QByteArray insertItem = "<Insert>INSERT INTO Item (ItemCode, Picture) VALUES (9, :IMGC)</Insert>";
+
+void openScreen(TestApp &app)
+{
+    app.tap("OpenSyncTab");
+    app.tap("OpenSyncFromFile");
+}
+
+void tapEntry(TestApp &app, const QString &name)
+{
+    app.tap(QStringLiteral("fileListing/%1").arg(app.column("fileListing", "name").indexOf(name)));
+}
+
+QQuickItem *labelled(QQuickItem *within, const QString &text)
+{
+    if (within->property("text") == text)
+        return within;
+    for (QQuickItem *child : within->childItems()) {
+        if (QQuickItem *found = labelled(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class DataFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sectionsRunInTheirOwnOrderAndUnsentCustomersStay()
+    {
+        TestData data;
+        data.sql(
+            "INSERT INTO Customers (Code, Name, Sync) VALUES (1, 'sent', 0), (2, 'new', 1), (3, 'twin', 1);\n"
+            "INSERT INTO SalesManCustomers (Customer, Sat) VALUES (1, 1), (2, 1), (3, 1);\n"
+            "INSERT INTO Aging (CustomerCode) VALUES (1)");
+        const Storage storage;
+        applyDataFile(database(),
+                      storage.put("a.xml", "\xEF\xBB\xBF"
+                                           R"(<?xml version="1.0" encoding="utf-16"?><Any>
+            <Items><IMGC>QUJD</IMGC><Code>9</Code>
+              <Insert>INSERT INTO Item (ItemCode, Picture, Price) SELECT 9, :IMGC, Balance FROM Customers</Insert></Items>
+            <AccountBalance><Insert>UPDATE Customers SET Balance = 5 WHERE Code &lt; 4</Insert></AccountBalance>
+            <Other><Insert>nonsense</Insert></Other>
+            <Manifacturer><Insert>INSERT INTO Manifacturer VALUES (1, 'm', :IMGC, 1)</Insert><IMGC/></Manifacturer>
+            <Customers><Insert>INSERT INTO Customers (Code, Name) VALUES (3, 'بقالة')</Insert></Customers></Any>)"),
+                      7);
+
+        QCOMPARE(data.query("SELECT ItemCode, Picture, Price FROM Item"), "9|ABC|5");
+        QCOMPARE(data.query("SELECT * FROM SalesManItemTarget"), "7|9|0|0|0|0|0|0|0|0");
+        QCOMPARE(data.query("SELECT typeof(Logo), length(Logo) FROM Manifacturer"), "blob|0");
+        QCOMPARE(data.query("SELECT Code, Name, Balance FROM Customers ORDER BY 1"), "2|new|null\n3|بقالة|5");
+        QCOMPARE(data.query("SELECT Customer, Sat FROM SalesManCustomers"), "2|1");
+        QCOMPARE(data.query("SELECT count(*) FROM Aging"), "1");
+    }
+
+    void aBadFileChangesNothing()
+    {
+        TestData data;
+        data.sql("INSERT INTO Item (ItemCode) VALUES (1)");
+        const Storage storage;
+        const auto apply = [&](const QByteArray &content) {
+            applyDataFile(database(), storage.put("a.xml", content), 7);
+        };
+
+        const QByteArrayList sections = {
+            "<Customers><Insert>nonsense</Insert></Customers>",
+            "<Customers/>",
+            "<Customers><Insert> </Insert></Customers>",
+            "<Remarks><Insert>commit</Insert></Remarks>",
+            "<Items><Code>9</Code>" + insertItem + "</Items>",
+            "<Items><IMGC/>" + insertItem + "</Items>",
+            "<Items><Code>x</Code><IMGC/>" + insertItem + "</Items>",
+            "<Items><Code>9</Code><IMGC/>" + insertItem + insertItem + "</Items>",
+            "<Items><Code>9</Code><IMGC>*</IMGC>" + insertItem + "</Items>",
+        };
+        for (const QByteArray &section : sections)
+            QVERIFY_THROWS_EXCEPTION(DataFileError, apply("<a>" + section + "</a>"));
+        for (const char *text : {"", "text", "<a><Items>", "<!DOCTYPE html><html/>"})
+            QVERIFY_THROWS_EXCEPTION(FormatError, apply(text));
+        QCOMPARE(data.query("SELECT ItemCode FROM Item"), "1");
+    }
+
+    void theServersFileIsDownloadedThenPickedInTheBrowser()
+    {
+        StandInServer server;
+        const Storage storage;
+        storage.put("old/notes.txt", "");
+        storage.put("old/bad.xml",
+                    "<a><Items><Code>9</Code><IMGC/><Insert>INSERT INTO X VALUES (1)</Insert></Items></a>");
+        TestApp app([&] { server.attach(database()); });
+        openScreen(app);
+        QVERIFY(app.text("TxtUrl").endsWith("/HalvernWS/1.xml"));
+        app.tap("CmdDownload");
+        app.waitUntil([&] { return app.message().contains("1.xml"); });
+
+        QVERIFY(!app.isEnabled("CmdUp"));
+        tapEntry(app, "old/");
+        QCOMPARE(app.text("currentDirLabel"), storage.dir.filePath("old"));
+        tapEntry(app, "notes.txt");
+        QVERIFY(!app.isEnabled("Cmd"));
+        tapEntry(app, "bad.xml");
+        app.tap("Cmd");
+        QCOMPARE(app.text("Log"), "no such table: X\n9\nINSERT INTO X VALUES (1)");
+
+        app.tap("CmdUp");
+        tapEntry(app, "1.xml");
+        app.look("SyncFromFile");
+        app.tap("Cmd");
+        QCOMPARE(app.text("Log"), "Done");
+        QVERIFY(!app.isEnabled("Cmd"));
+        QCOMPARE(app.query("SELECT count(*) FROM Item JOIN SalesManItemTarget USING (ItemCode)"), "192");
+        QCOMPARE(app.query("SELECT Balance, CheqBalance FROM Customers WHERE Code = 101"), "140|275");
+        QCOMPARE(Connection::Mani.size(), 6);
+
+        app.type("TxtUrl", server.address().replace("Service.asmx?WSDL", "none/1.xml"));
+        app.tap("CmdDownload");
+        app.waitUntil([&] { return app.message().contains("تعذّر"); });
+        QVERIFY(QFileInfo(storage.dir.filePath("1.xml")).size() > 100000);
+    }
+
+    void thePackagedFileLoads()
+    {
+        const Storage storage;
+        TestApp app;
+        openScreen(app);
+        app.sql("DROP TABLE Remarks");
+        app.tap("CmdLoadPackaged");
+        QCOMPARE(app.text("Log"), "Done");
+
+        app.type("TxtIpad", "missing");
+        app.tap("CmdLoadPackaged");
+        QVERIFY(app.text("Log").contains("assets/missing.xml"));
+        QCOMPARE(app.query("SELECT count(*) FROM Item"), "6");
+        app.back();
+        QVERIFY(app.shows("CmdSync"));
+    }
+
+    void theDevicesOwnDialogSavesUnderTheProposedName()
+    {
+        const Storage storage;
+        storage.put("0.xml", "");
+        const auto restore = qScopeGuard([home = qgetenv("HOME")] { qputenv("HOME", home); });
+        qputenv("HOME", storage.dir.path().toUtf8());
+        TestApp app;
+        QString path;
+        FileDialogs::native().askWhereToSave("7.xml", [&](const QString &chosen) { path = chosen; });
+        QTest::qWait(300); // The dialog lists its folder on another thread.
+        QQuickItem *save = labelled(app.window().contentItem(), "حفظ");
+        QVERIFY(save);
+        app.tapAt(save->mapToScene(save->boundingRect().center()).toPoint());
+        QCOMPARE(path, storage.dir.filePath("7.xml"));
+    }
+};
+
+VENDARO_TEST_MAIN(DataFileTest)
+#include "DataFileTest.moc"

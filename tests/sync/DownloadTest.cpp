@@ -1,0 +1,375 @@
+// The download, from its screen to the tables.
+#include "Download.h"
+#include "Connection.h"
+#include "StandInServer.h"
+#include "TestApp.h"
+
+#include <QPasswordDigestor>
+
+namespace {
+
+/// Device 7 on a stand-in with a few items and customers, and the download without its screen.
+struct Device : TestData {
+    explicit Device(const QString &statements = {}, int items = 2, int customers = 2)
+        : server(Company::large(items, customers))
+    {
+        sql("UPDATE DeviceInfo SET ID = 7, Master = 0;\n" + statements);
+        server.attach(database());
+        download.emplace();
+        download->readDevice();
+        QObject::connect(&*download, &Download::logged, [this](const QStringList &lines) { log += lines; });
+        QObject::connect(&*download, &Download::logCleared, [this] { log.clear(); });
+    }
+
+    /// Says whether the run came to its end.
+    bool run()
+    {
+        server.forgetCalls();
+        log.clear();
+        download->start();
+        return waitFor([this] { return !download->isRunning(); }, 60000) && log.last().startsWith("***");
+    }
+
+    /// The calls from the first that starts with `first`, up to the next that starts with `end`.
+    QString calls(const QString &first = {}, const QString &end = "-") const
+    {
+        QStringList texts;
+        for (const auto &call : server.calls()) {
+            if (!texts.isEmpty() && call.text().startsWith(end))
+                break;
+            if (!texts.isEmpty() || call.text().startsWith(first))
+                texts.append(call.text());
+        }
+        return texts.join(' ');
+    }
+
+    StandInServer server;
+    std::optional<Download> download;
+    /// Oldest first.
+    QStringList log;
+};
+
+void awaitEnd(TestApp &app)
+{
+    app.waitUntil([&] { return !app.shows("bsy"); }, 120000);
+}
+
+} // namespace
+
+class DownloadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aFullDownloadCallsAndLogsInOrder()
+    {
+        Device device("UPDATE DeviceInfo SET Master = 1", 1, 1);
+        Company &company = device.server.company;
+        company.categories = {{{"Code", 1}, {"Name", "c"}}};
+        company.manufacturers = {{{"Code", 1}, {"Name", "m"}}};
+        company.remarks = {{{"Code", 1}, {"Name", "r"}}};
+        company.warehouses = {{{"Code", 2}, {"Name", "w"}}};
+        company.customers[101].insert({{"Name", "shop"}, {"Balance", 0}});
+        company.items[1001].insert({{"Name", "juice"}, {"Psts", -1}});
+        device.download->options.full = true;
+        QVERIFY(device.run());
+
+        QCOMPARE(
+            device.calls(),
+            "GetMaxPublish(7) GetAllCategories(7, 0) GetAllManifacturers(7, -1) GetCustomerCount(-5, 42) "
+            "GetAllCustomers(101, -5) LogCustomers(7, 101, 42) GetItemCountForbalances(7) "
+            "GetStatementOfAccount(101) GetItemCount(7, 42) GetAllItems(1001) LogItem(7, 1001, 42) "
+            "GetSalesManSettings(7) GetRemarks() GetWarehouseFormCustomers() GetTargets() GetAllNotese(7) "
+            "GetBoneses() SavePublish(7)");
+
+        // A leading "+" marks a line that is also stored.
+        const QString rule(25, '*');
+        QStringList expected = {"ربط مع " + device.server.address(),
+                                "تنزيل العائلات",
+                                "+تحديث: c",
+                                "تم تحميل العائلات",
+                                "فحص الشركات",
+                                "+تحديث: m",
+                                "تم تحميل الشركات",
+                                "فحص الزبائن",
+                                "عدد الزبائن--1",
+                                "+تحديث على زبون shop /{ 1 / 1 } ",
+                                "+تحديث حركات الزبائن",
+                                " عدد الزبائن للحركات --1",
+                                "+تحميل حركات زبون رقم :  101",
+                                "+تحميل حركات زبون رقم :  101",
+                                "+تحميل رصيد زبون رقم :  101",
+                                "+تحميل  رصيد الشيكات  لزبون رقم :  101",
+                                "+تحميل شيكات زبون رقم :  101",
+                                "+تحميل  رصيد التعمير :  101",
+                                "فحص الاصناف",
+                                "عدد الاصناف--1",
+                                "+تحديث البوم صور:1001",
+                                "+تحديث البوم صور:1001",
+                                "+تحديث:juice / 1001 /{ 0 / 1 } ",
+                                "فحص الاعدادات",
+                                "تعريف الاعدادات",
+                                "+تحديث: الاعدادات العامة 7",
+                                "+تحديث:اللاهداف 7",
+                                "+تحديث اعدادات صنف 1001",
+                                "تحديث الملاحظات",
+                                "+تحديث: r",
+                                "تم تحميل الملاحظات",
+                                "تحديث المخازن",
+                                "+تحديث: w",
+                                "تم تحميل المخازن",
+                                "  تحميل الاهداف",
+                                "+تحديث: ملاحظات الزبائن",
+                                "+تحديث: ملاحظات الزبائن",
+                                "+تحديث: بوانص",
+                                "+تحديث: بوانص",
+                                "تم تحميل البوانص",
+                                "تم تحديث الاصناف",
+                                "تحديث إعدادات الجهاز ",
+                                "تمت العملية بنجاح",
+                                rule,
+                                rule,
+                                rule};
+        QCOMPARE(device.query("SELECT '+' || Log FROM SyncLog WHERE Dat = '10/03/2026'").split('\n'),
+                 expected.filter("+"));
+        QCOMPARE(device.log, expected.replaceInStrings("+", ""));
+    }
+
+    void everyValueReachesItsColumn()
+    {
+        Device device("INSERT INTO ItemImages VALUES (1001, 'old', 9)", 1, 1);
+        Company &company = device.server.company;
+        company.customers[101] = {
+            {"Code", 101},      {"Customer", 102},   {"Name", "n"},     {"Mobile", "079"}, {"Balance", 10},
+            {"Latitude", 31.5}, {"Longitude", 35.5}, {"Cash", 2},       {"Cheq", 3},       {"Sts", 4},
+            {"MaxBalance", 5},  {"Address", "a"},    {"Discount", 6.5}, {"Sun", -1},       {"Fri", 1}};
+        company.items[1001].insert({{"Name", "n"},
+                                    {"Pic", QByteArray("png")},
+                                    {"Mianifacturer", 4},
+                                    {"Serial", 5},
+                                    {"Unit1", "u1"},
+                                    {"Unit2", "u2"},
+                                    {"Price1", 11},
+                                    {"Price2", 12},
+                                    {"Price3", 13},
+                                    {"Price4", 14},
+                                    {"Price5", 15}});
+        QVERIFY(device.run());
+
+        QCOMPARE(device.query("SELECT * FROM Customers"),
+                 "101|n|079|10|null|31.5|35.5|2|3|XQza|4|5||0|a|275|" + QString("0|").repeated(15) +
+                     "6.5|1|0");
+        QCOMPARE(device.query("SELECT * FROM SalesManCustomers"), "7|102|0|1|0|0|0|0|1");
+        const QString item =
+            "1001|n|0.45||png|111|1|1|4|5|0|1|-1|0|0.56|0.38|0|2000000001001|1440|24|0.59|u1|u2|12|"
+            "1|11|111|-1|-1|-1|11|12|13|14|15|A-1001";
+        QCOMPARE(device.query("SELECT * FROM Item"), item);
+        QCOMPARE(device.query("SELECT ItemCode, typeof(Pic), Serial FROM ItemImages"),
+                 "1001|blob|1\n1001|blob|2");
+        QCOMPARE(device.query("SELECT * FROM Categories WHERE Code = 112"), "112|مياه|11|1|11|112|-1|-1|-1");
+        QCOMPARE(device.query("SELECT Code, Account, Amount, CRDB FROM CTransactions"),
+                 "1010|101|279|1\n1011|101|-275|-1\n1012|101|6|1");
+        QCOMPARE(device.query("SELECT BankAccount, CheqNo, Amount, name, checkSource FROM ChequeTrans"),
+                 "700101|5101|275|n|101");
+        QCOMPARE(device.query("SELECT CustomerCode, Balance, Balance130, Balance3160, Balance91 FROM Aging"),
+                 "101|10|6|4|0");
+        QCOMPARE(device.query("SELECT * FROM SalesManGeneralSettings"), "7|0|0|0|1|0|1|1|1|1|0|1|1|1");
+        QCOMPARE(device.query("SELECT * FROM SalesmanGeneral"), "7|18000|0|0|1");
+        QCOMPARE(device.query("SELECT * FROM SalesManItemTarget"), "7|1001|100|0|0|1|1|0|0|0");
+        QCOMPARE(device.query("SELECT * FROM ItemTargets"), "1001|1");
+        QCOMPARE(device.query("SELECT * FROM Bonses"), "1001|12|1\n1001|48|5");
+        QCOMPARE(Connection::Categories.size(), 1);
+
+        const QString stored = device.query("SELECT Password FROM DeviceInfo");
+        const QList<QByteArray> parts = stored.toUtf8().split('$');
+        QCOMPARE(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "demo",
+                                                    QByteArray::fromBase64(parts.value(2)),
+                                                    parts.value(1).toInt(), 32)
+                     .toBase64(),
+                 parts.value(3));
+
+        // The update without a picture has a statement of its own, which must agree with the insert.
+        device.sql("DELETE FROM Item;\nINSERT INTO Item (ItemCode, ItemDescription, Picture, Unit, "
+                   "CostPrice, Equiv, Balance) "
+                   "VALUES (1001, '', 'png', 1, 0, 1, 0)");
+        company.items[1001].insert({{"Psts", 2}, {"Publish", ++company.publishMark}});
+        QVERIFY(device.run());
+        QCOMPARE(device.query("SELECT * FROM Item"), item);
+        QCOMPARE(device.query("SELECT Code, Customer FROM MyCustomerNotes"), "0|0\n1|0\n2|0\n3|0");
+        QVERIFY(device.query("SELECT Password FROM DeviceInfo") != stored);
+    }
+
+    void anIncrementalDownloadFollowsThePublishStatus()
+    {
+        Device device("INSERT INTO Customers (Code, Sts) VALUES (700000, 1)", 6);
+        QVERIFY(device.run());
+        Company &company = device.server.company;
+        company.publishMark = 43;
+        company.items[1001].insert({{"Psts", -1}, {"Publish", 43}});
+        company.items[1004].insert({{"Psts", 2}, {"Publish", 43}, {"Sts", -1}, {"Name", "n"}});
+        company.items[2000] = {{"Code", 2000}, {"Psts", 2}, {"Sts", 1}, {"parentItem", -1}};
+        company.categories = {{{"Code", 111}, {"Psts", -1}}};
+        company.manufacturers = {{{"Code", 1}, {"Psts", -1}}};
+        device.server.answer("GetSalesManSettings", dataSet({}));
+        QVERIFY(device.run());
+
+        QCOMPARE(device.calls("GetAllCat", "GetCust"), "GetAllCategories(7, 43) GetAllManifacturers(7, 43)");
+        QCOMPARE(device.calls("GetItemCount(", "GetSales"),
+                 "GetItemCount(7, 43) LogItem(7, 1001, 43) GetAllItemsWithoutPic(1004) LogItem(7, 1004, 43) "
+                 "GetAllItemsWithoutPic(2000) GetAllItems(2000) LogItem(7, 2000, 43)");
+        QVERIFY(device.log.contains("تم حذف صنف 1001 /{ 0 / 3 } "));
+        QVERIFY(device.log.contains("تحديث:n/  1004 /{ 1 / 3 } "));
+        QCOMPARE(device.query("SELECT ItemCode FROM Item WHERE Active = -1"), "1001\n1004");
+        QCOMPARE(device.query("SELECT DISTINCT ParentItem FROM Item"), "-1");
+        QCOMPARE(
+            device.query(
+                "SELECT 1 FROM Categories WHERE Code = 111 UNION SELECT 1 FROM Manifacturer WHERE Code = 1"),
+            "");
+        QCOMPARE(device.query("SELECT count(*), sum(SalesMan) FROM SalesManItemTarget"), "7|49");
+        QCOMPARE(device.query("SELECT * FROM SalesManCustomers WHERE Customer = 700000"),
+                 "7|700000|0|0|0|0|0|0|0");
+        QCOMPARE(device.query("SELECT * FROM temp.sqlite_master"), "");
+    }
+
+    void anItemWithALongCodeReplacesItselfAndNoOther()
+    {
+        Device device;
+        const qint64 code = 0x100000000 + 1001;
+        device.server.company.items[code] = {{"Code", code}};
+        device.download->options.full = true;
+        QVERIFY(device.run() && device.run());
+        QCOMPARE(device.query("SELECT ItemCode FROM Item"), "1001\n1002\n4294968297");
+    }
+
+    void theBoxesChooseTheSteps_data()
+    {
+        QTest::addColumn<QString>("ticked");
+        QTest::addColumn<int>("customers");
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("nothing") << "" << 1 << "";
+        QTest::newRow("no customers") << "TI" << 1 << "I";
+        QTest::newRow("a fetched customer brings the items") << "C" << 1 << "CI";
+        QTest::newRow("an empty customer list") << "C" << 0 << "C";
+        QTest::newRow("an empty statement list") << "CT" << 0 << "CTI";
+    }
+    void theBoxesChooseTheSteps()
+    {
+        QFETCH(QString, ticked);
+        QFETCH(int, customers);
+        Device device("INSERT INTO Customers (Code, Sts) VALUES (5, 0)", 1, customers);
+        device.download->options = {false, ticked.contains('C'), ticked.contains('T'), ticked.contains('I')};
+        QVERIFY(device.run());
+        const QString steps = QString(device.server.calls("GetCustomerCount").size(), 'C') +
+                              QString(device.server.calls("GetItemCountForbalances").size(), 'T') +
+                              QString(device.server.calls("GetItemCount").size(), 'I');
+        QTEST(steps, "steps");
+        QCOMPARE(device.query("SELECT Code FROM Customers"), steps.contains('C') && customers ? "101" : "5");
+    }
+
+    void customersGoOnlyWhenTheirLoopHasFinished()
+    {
+        Device device("INSERT INTO Customers (Code, Sts) VALUES (5, 0), (102, 0), (103, 0), (700000, 1)");
+        device.server.spoil("GetAllCustomers", StandInServer::Fault, 1);
+        QVERIFY(!device.run());
+        QCOMPARE(device.query("SELECT Code FROM Customers ORDER BY 1"), "5\n101\n102\n103\n700000");
+
+        device.server.answer("GetCustomerCount", dataSet({{"Table1", {{{"Code", 103}}, {{"Code", 102}}}}}));
+        QVERIFY(device.run());
+        QCOMPARE(device.query("SELECT Code FROM Customers ORDER BY 1"), "102\n700000");
+        QCOMPARE(device.server.calls("LogCustomers").size(), 1);
+    }
+
+    void aReplyThatFailsChangesNothingAndTheNextRunWorks()
+    {
+        Device device;
+        QVERIFY(device.run());
+        const QString everything =
+            "SELECT (SELECT count(*) FROM Remarks), (SELECT count(*) FROM Manifacturer), "
+            "(SELECT count(*) FROM SalesManItemTarget), (SELECT count(*) FROM SalesmanGeneral)";
+        const auto failsWith = [&](const QString &text) {
+            return !device.run() && device.log.last().contains(text) && device.query(everything) == "4|6|2|1";
+        };
+
+        device.breakTable("INSERT", "Remarks");
+        QVERIFY(failsWith("broken"));
+        device.mend();
+
+        device.breakTable("INSERT", "SalesManItemTarget");
+        QVERIFY(failsWith("broken"));
+        QCOMPARE(device.log, QStringList{"broken1"});
+        device.mend();
+
+        device.server.spoil("GetRemarks", StandInServer::Fault);
+        QVERIFY(failsWith("1002"));
+        QCOMPARE(device.log.last(2).first(), StandInServer::faultText);
+
+        device.server.company.manufacturers[3]["Logo"] = "not*Base64";
+        QVERIFY(failsWith("Base64"));
+        device.server.answer("GetAllManifacturers", "<NewDataSet><Table1>");
+        QVERIFY(failsWith("XML"));
+        device.server.answer("GetAllManifacturers", dataSet({}));
+        QVERIFY(device.run());
+    }
+
+    void theScreenRunsTheDownloadAndTheViewerShowsItsLog()
+    {
+        StandInServer server;
+        TestApp app([&] { server.attach(database()); });
+        app.tap("OpenSyncTab");
+        QVERIFY(!app.shows("LblNewsync0"));
+        app.tap("CkSync");
+        QVERIFY(app.shows("LblNewsync0"));
+        app.look("SyncView");
+
+        server.spoil("GetAllItems", StandInServer::Stall, 70);
+        app.tap("CmdSync");
+        app.waitUntil([&] { return server.calls("GetAllItems").size() == 71; }, 120000);
+        QCOMPARE(app.text("LblCounter") + "/" + app.text("LblAllItems"), "70/192");
+        for (const char *control :
+             {"CmdSync", "LblSync", "LblNewsync", "CkSync", "CkTrans", "OpenSyncFromFile"})
+            QVERIFY2(!app.isEnabled(control), control);
+        QVERIFY(app.isEnabled("CkItems") && !app.shows("LblNewsync0"));
+        app.look("SyncView-running");
+
+        server.release();
+        awaitEnd(app);
+        QCOMPARE(app.text("xx"), "Done");
+        QVERIFY(app.text("Log").startsWith("************************* \n"));
+        QVERIFY(app.property("Log", "atYBeginning").toBool());
+        QCOMPARE(server.calls("GetAllCategories").first().arguments.last(), "0");
+        app.look("SyncView-done");
+
+        server.setRefusing(true);
+        app.tap("LblSync");
+        awaitEnd(app);
+        QVERIFY(app.text("Log").startsWith("1192 \n" + app.text("Failure")));
+        QVERIFY(app.isEnabled("CmdSync") && app.text("xx") != "Done");
+        app.look("SyncView-failed");
+
+        app.tap("CmdHome");
+        app.push({"SyncLog"});
+        QCOMPARE(app.column("Lst", "log").join('\n'), app.query("SELECT Log FROM SyncLog"));
+        QCOMPARE(app.text("Lst/0/TxtName"), "تحديث: مشروبات");
+        app.look("SyncLog");
+        app.tap("CmdDayUp");
+        QVERIFY(app.count("Lst") > 0);
+        app.tap("CmdNextDay");
+        QCOMPARE(app.count("Lst"), 0);
+    }
+
+    void leavingEndsTheRunAfterTheReplyInHand()
+    {
+        StandInServer server(Company::large(3, 0));
+        TestApp app([&] { server.attach(database()); });
+        server.spoil("GetAllItems", StandInServer::Stall);
+        app.tap("OpenSyncTab");
+        app.tap("LblNewsync");
+        app.waitUntil([&] { return !server.calls("GetAllItems").isEmpty(); });
+        app.tap("CmdHome");
+        server.release();
+        app.waitUntil([] { return !qApp->findChild<Download *>(); });
+        QCOMPARE(app.query("SELECT ItemCode FROM Item"), "1001");
+        QCOMPARE(server.calls().last().operation, "GetAllItems");
+    }
+};
+
+VENDARO_TEST_MAIN(DownloadTest)
+#include "DownloadTest.moc"
