@@ -76,14 +76,14 @@ OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<in
     return documents;
 }
 
-void dispose(Database &db, const QString &type, const OutgoingDocuments &delivered, Disposal disposal)
+qsizetype dispose(Database &db, const QString &type, const OutgoingDocuments &delivered, Disposal disposal)
 {
     QHash<int, QVariantList> contents;
     for (const OutgoingDocument &document : delivered)
         contents.insert(document.code(), contentOf(document));
 
+    QList<int> unchanged;
     db.transaction([&] {
-        QList<int> unchanged;
         for (const OutgoingDocument &stored : loadOutgoing(db, type, contents.keys())) {
             if (contentOf(stored) == contents.value(stored.code()))
                 unchanged.append(stored.code());
@@ -100,4 +100,5 @@ void dispose(Database &db, const QString &type, const OutgoingDocuments &deliver
                                              : "UPDATE Header SET Status = 1");
         }
     });
+    return unchanged.size();
 }

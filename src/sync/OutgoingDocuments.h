@@ -28,5 +28,6 @@ OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<in
 enum class Disposal { Mark, MarkKeepingSignature, Delete };
 
 /// Takes the documents off the unsent list, all or nothing. One that has been changed since it was loaded, or
-/// whose code another document has taken, stays: nobody has received that one.
-void dispose(Database &db, const QString &type, const OutgoingDocuments &delivered, Disposal disposal);
+/// whose code another document has taken, stays: nobody has received that one. Returns how many were taken
+/// off.
+qsizetype dispose(Database &db, const QString &type, const OutgoingDocuments &delivered, Disposal disposal);

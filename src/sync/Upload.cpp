@@ -31,8 +31,7 @@ Upload documentsUpload(Database &db, const QString &type, const QList<int> &code
                 OutgoingDocuments accepted = sent;
                 accepted.removeIf(
                     [&](const OutgoingDocument &document) { return !named.contains(document.code()); });
-                dispose(db, type, accepted, disposal);
-                return accepted.size();
+                return dispose(db, type, accepted, disposal);
             }};
 }
 
@@ -44,8 +43,7 @@ Upload invoicesUpload(Database &db)
     const OutgoingDocuments sent = loadOutgoing(db, DocumentType::Invoice, codes);
     return {Upload::SaveOrders, SaveOrdersDocument(DocumentType::Invoice, sent, deviceCode(db), {}),
             sent.size(), [=](Database &db, const XmlElement &) {
-                dispose(db, DocumentType::Invoice, sent, Disposal::MarkKeepingSignature);
-                return sent.size();
+                return dispose(db, DocumentType::Invoice, sent, Disposal::MarkKeepingSignature);
             }};
 }
 

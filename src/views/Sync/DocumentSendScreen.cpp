@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QSaveFile>
+#include <QTimer>
 
 namespace {
 
@@ -83,10 +84,14 @@ std::function<void()> DocumentSendScreen::whenAnswered()
     // This export only writes its file: what is sent is for the answer to say.
     return [type = kind(), uploaded = tickedCodes(), screen = QPointer(this)] {
         const QList<int> codes = screen && screen->isActive() ? screen->tickedCodes() : uploaded;
-        tryRead([&] {
+        try {
             writeFileWithUTF8Bom(htmlExport(type, loadOutgoing(database(), type, codes, BarCodes::Read)),
                                  [] {});
-        });
+        } catch (const DatabaseError &error) {
+            // Later, or the word on the upload would take its place at once.
+            QTimer::singleShot(
+                0, [error] { Messages::showFailure(tr("تعذّر تجهيز ملف التصدير."), error.message()); });
+        }
     };
 }
 

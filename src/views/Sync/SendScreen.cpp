@@ -12,7 +12,7 @@ void announce(const Uploader::Outcome &outcome)
     if (!outcome.failure.isEmpty())
         Messages::showFailure(SendScreen::tr("لم يكتمل الإرسال، وبقي كل شيء على الجهاز."));
     else if (outcome.accepted < outcome.sent)
-        Messages::showFailure(SendScreen::tr("قبل الخادم %1 من %2، والباقي ما زال بانتظار الإرسال.")
+        Messages::showFailure(SendScreen::tr("أُرسل %1 من %2، والباقي ما زال بانتظار الإرسال.")
                                   .arg(outcome.accepted)
                                   .arg(outcome.sent));
     else if (outcome.sent > 0)

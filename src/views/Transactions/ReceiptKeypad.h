@@ -1,4 +1,4 @@
-// The receipt screen's keypad: whole numbers only, and it knows the parts of a date.
+// The receipt screen's keypad: it has no point key, and it knows the parts of a date.
 #pragma once
 
 #include "Keypad.h"

@@ -6,6 +6,7 @@
 #include "DocumentHost.h"
 #include "Documents.h"
 #include "Messages.h"
+#include "Uploader.h"
 
 StoredDocument::StoredDocument(Units units)
     : RowsView({"ItemName",
@@ -32,8 +33,18 @@ void StoredDocument::showList()
         documents()->showList();
 }
 
+bool StoredDocument::refuseDuringUpload() const
+{
+    const bool isUnderWay = Uploader::instance().isBusy(documents()->chosenType());
+    if (isUnderWay)
+        Messages::showFailure(tr("الإرسال إلى الشركة جارٍ. انتظر رد الخادم ثم حاول مرة أخرى."));
+    return isUnderWay;
+}
+
 void StoredDocument::remove()
 {
+    if (refuseDuringUpload())
+        return;
     if (tryWrite(tr("تعذّر حذف المستند."), [this] {
             deleteDocument(database(), documents()->chosenCode(), documents()->chosenType());
         }))
@@ -42,6 +53,8 @@ void StoredDocument::remove()
 
 void StoredDocument::edit()
 {
+    if (refuseDuringUpload())
+        return;
     std::optional<OrderClass> order;
     tryRead([&] { order = loadForChange(database(), documents()->chosenType(), documents()->chosenCode()); });
     if (!order) {

@@ -38,6 +38,8 @@ protected:
     Rows read() const override;
 
 private:
+    /// The server may already hold the document, and would never learn of the change.
+    bool refuseDuringUpload() const;
     void loadHeader();
 
     Units m_units;

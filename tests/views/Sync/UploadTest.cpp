@@ -121,10 +121,15 @@ private slots:
             QVERIFY(app.shows("bsy") && !app.shows("Cmd"));
             app.tap("CmdBack");
 
+            app.tap("OpenAllOrders");
+            app.tap("partiesGrid/0");
+            app.tap("CmdEdit");
+            QVERIFY(app.shows("CmdMarkUnsent") && !app.message().isEmpty());
+
             // The server has not seen this change, so the order must stay.
             app.sql("UPDATE StockTransactions SET QTY = 9 WHERE Code = 2");
             app.server.release();
-            app.waitUntil([&] { return !app.message().isEmpty(); });
+            app.waitUntil([&] { return app.message().contains("2 من 3"); });
             QCOMPARE(app.unsent(), "2");
         }
     }

@@ -100,7 +100,7 @@ private slots:
         visitFirstCustomer(app);
         app.tap("CmdEdit");
         app.look("EditCustomersView");
-        for (const char *refused : {"", "x", "7.5", "12"}) {
+        for (const char *refused : {"", "x", "7.5", "0", "1e20", "12"}) {
             app.type("TxtCode", refused);
             app.tap("CmdSave");
             QCOMPARE(app.query("SELECT Code FROM Customers"), "7\n12");

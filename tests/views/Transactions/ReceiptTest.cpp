@@ -94,6 +94,9 @@ private slots:
         app.tap("TxtError");
         QCOMPARE(app.column("dataGrid", "dueDate"), QStringList({"05/01/2222", "04/02/2222"}));
         app.fillCheque();
+        app.tap("TxtAmount");
+        app.type("TxNumbers", "12.50\n");
+        QCOMPARE(app.text("TxtAmount"), "12.5");
         app.look("PaymentsView");
     }
 
