@@ -1,10 +1,7 @@
 #include "PictureProvider.h"
 
 #include "Database.h"
-
-#include <QBuffer>
-#include <QImageReader>
-#include <QUrl>
+#include "DecodePicture.h"
 
 #include <array>
 
@@ -25,26 +22,6 @@ constexpr std::array<Source, 4> sources{{
     {"OfferHeader", "Pic", "rowid"},
     {"Manifacturer", "Logo", "Code"},
 }};
-
-/// The download stores a picture's bytes, and the item editor the address of its file.
-QImage decode(const QVariant &stored, QSize room)
-{
-    QBuffer bytes;
-    QImageReader reader;
-    if (stored.typeId() == QMetaType::QByteArray) {
-        bytes.setData(stored.toByteArray());
-        reader.setDevice(&bytes);
-    } else if (const QString address = stored.toString(); !address.isEmpty()) {
-        reader.setFileName(QUrl(address).isLocalFile() ? QUrl(address).toLocalFile() : address);
-    } else {
-        return {};
-    }
-    reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    if (!room.isEmpty() && (full.width() > room.width() || full.height() > room.height()))
-        reader.setScaledSize(full.scaled(room, Qt::KeepAspectRatio));
-    return reader.read();
-}
 
 } // namespace
 
@@ -76,7 +53,7 @@ QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize
     QImage image;
     if (const QImage *cached = m_imageCache.object(key))
         image = *cached;
-    else if (image = decode(storedValue(id), requestedSize); !image.isNull())
+    else if (image = decodePicture(storedValue(id), requestedSize); !image.isNull())
         m_imageCache.insert(key, new QImage(image), image.sizeInBytes());
 
     if (image.isNull()) {

@@ -85,7 +85,7 @@ void takeReturnAndCount(Tour &tour)
     chooseFromMenu(tour, LocalizedStrings::text("ReturnedSales"));
     tour.tap("allitems");
     tour.tap("Lstm/1");
-    keyIn(tour, "TxtQty", "2");
+    keyIn(tour, "TxtQtyZ", "2");
     tour.tap("OpenChecoutView");
     tour.tap("CmdSave");
 

@@ -164,6 +164,21 @@ private slots:
         }
     }
 
+    void aSearchOnTheFirstPageOffersItsResults()
+    {
+        TestApp app(smallCompany);
+        startDocument(app, "O", Screen::gridView);
+        app.type("TxtSearch", "102");
+        QVERIFY(app.shows("FirstGroup"));
+        app.look("gridView-found");
+        app.tap("CmdShowFound");
+        QCOMPARE(listed(app), "102");
+
+        app.tap("CmdBack");
+        app.tap("CmdConfirm");
+        QCOMPARE(app.text("LblCustomerCode"), "7");
+    }
+
     void theGridEntersLines()
     {
         TestApp app(smallCompany + "INSERT INTO Bonses VALUES ('101', 20, 3), ('101', 10, 1), ('103', 5, 1)");
