@@ -12,6 +12,7 @@
 #include <QProcess>
 
 #include <csignal>
+#include <span>
 
 namespace {
 
@@ -120,8 +121,8 @@ struct Scene : TestData {
         Connection::reset();
         QProcess victim;
         victim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        victim.start(QCoreApplication::applicationFilePath(),
-                     {"--victim", QString::number(&errand - errands), dataDir(), QString::number(fatalWrite)});
+        victim.start(QCoreApplication::applicationFilePath(), {"--victim", QString::number(&errand - errands),
+                                                               dataDir(), QString::number(fatalWrite)});
         if (!waitFor([&] { return victim.state() == QProcess::NotRunning; }, 120000) ||
             victim.exitStatus() != QProcess::CrashExit || victim.exitCode() != SIGKILL)
             throw std::runtime_error("The victim did not come to its kill");
@@ -157,7 +158,12 @@ private slots:
     {
         QFETCH(int, index);
         const Errand &errand = errands[index];
-        const QString before = Scene(errand).restart();
+        QString before;
+        {
+            Scene untouched(errand);
+            untouched.kill(0);
+            before = untouched.restart();
+        }
         QString after;
         qsizetype writes = 0;
         {
@@ -181,8 +187,9 @@ private slots:
             QVERIFY2(found == before || found == after, moment);
             // The server never offers an acknowledged item again.
             for (const StandInServer::Call &call : scene.server.calls("LogItem"))
-                QVERIFY2(database().value("SELECT 1 FROM Item WHERE ItemCode = ?", {call.arguments[1]}).toBool(),
-                         moment);
+                QVERIFY2(
+                    database().value("SELECT 1 FROM Item WHERE ItemCode = ?", {call.arguments[1]}).toBool(),
+                    moment);
         }
         qInfo("%d kills among %lld writes", kills, writes);
     }

@@ -126,7 +126,11 @@ private slots:
     void downloadReplies()
     {
         using Write = std::function<void(ReplyWriter &, const DataSetReply &)>;
-        const auto inList = [](auto write) -> Write { return [write](ReplyWriter &writer, const DataSetReply &reply) { (writer.*write)(reply, {0, 1}); }; };
+        const auto inList = [](auto write) -> Write {
+            return [write](ReplyWriter &writer, const DataSetReply &reply) {
+                (writer.*write)(reply, {0, 1});
+            };
+        };
         const Answers answers(m_company);
         const QString item = QString::number(m_company.items.firstKey());
         const QString customer = QString::number(m_company.customers.firstKey());

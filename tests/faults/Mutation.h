@@ -47,7 +47,8 @@ inline void mutateOnce(QByteArray &xml, Dice &dice)
         return;
     case 3: {
         const int depth = dice.oneIn(20) ? 20000 : 3;
-        return replaceBetween(">", '<', QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth));
+        return replaceBetween(">", '<',
+                              QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth));
     }
     case 4:
     case 5:

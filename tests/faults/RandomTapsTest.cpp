@@ -1,5 +1,5 @@
-// A finger that taps anything, while the server answers late, wrongly or not at all. Nothing may crash or warn.
-// VENDARO_TAPS sizes the round; VENDARO_TRACE=1 prints each step.
+// A finger that taps anything, while the server answers late, wrongly or not at all. Nothing may crash or
+// warn. VENDARO_TAPS sizes the round; VENDARO_TRACE=1 prints each step.
 #include "Device.h"
 #include "ItemTree.h"
 #include "Mutation.h"
@@ -70,8 +70,9 @@ private:
         if (m_dice.oneIn(2))
             m_server.spoil(operation, StandInServer::Stall);
         else if (m_dice.oneIn(10))
-            m_server.spoil(operation, m_dice.pick(std::array{StandInServer::Fault, StandInServer::HangUp,
-                                                             StandInServer::CutOff, StandInServer::ErrorPage}));
+            m_server.spoil(operation,
+                           m_dice.pick(std::array{StandInServer::Fault, StandInServer::HangUp,
+                                                  StandInServer::CutOff, StandInServer::ErrorPage}));
     }
 
     void setOut()
@@ -81,7 +82,8 @@ private:
             if (m_dice.oneIn(2))
                 m_app->push(m_dice.pick(ScreenRegistry::all()));
             else
-                m_dice.pick(std::array{visitFirstCustomer, visitFirstCustomer, fillOrder, fillReceipt})(*m_app);
+                m_dice.pick(std::array{visitFirstCustomer, visitFirstCustomer, fillOrder, fillReceipt})(
+                    *m_app);
         } catch (const std::runtime_error &) {
             // Earlier taps have removed what the road needs; the walk goes on from where it ended.
         }
@@ -107,7 +109,8 @@ private:
         const QList<QQuickItem *> targets = controls();
         if (targets.isEmpty() || m_dice.oneIn(8)) {
             trace("anywhere");
-            return m_app->tapAt({m_dice.below(m_app->window().width()), m_dice.below(m_app->window().height())});
+            return m_app->tapAt(
+                {m_dice.below(m_app->window().width()), m_dice.below(m_app->window().height())});
         }
 
         const QQuickItem *target = m_dice.pick(targets);
@@ -150,6 +153,13 @@ private slots:
             qInfo("%d taps, on %lld of %lld screens", std::min(done + tapsPerWalk, taps), seen.size(),
                   ScreenRegistry::all().size());
         }
+
+        QStringList unseen;
+        for (const ScreenId screen : ScreenRegistry::all()) {
+            if (!seen.contains(screen.name))
+                unseen.append(screen.name);
+        }
+        qInfo("Not reached: %s", qPrintable(unseen.join(' ')));
     }
 };
 
