@@ -3,6 +3,9 @@
 
 #include <QRandomGenerator>
 
+/// Qt Test would end a long round after five minutes.
+inline const bool isTimeLimitLifted = qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+
 inline int environmentNumber(const char *variable, int byDefault)
 {
     return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariableIntValue(variable) : byDefault;
