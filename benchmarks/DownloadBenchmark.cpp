@@ -1,10 +1,10 @@
-// The download through its screen, from a stand-in in the same process.
+// The download through its screen, from a stand-in in a process of its own.
 #include "Budget.h"
-#include "StandInServer.h"
 #include "TestApp.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
 
 #include <sys/resource.h>
 
@@ -13,19 +13,31 @@ namespace {
 /// Of a full download, counting only its item loop.
 double millisecondsPerItem(int items)
 {
-    StandInServer server(Company::large(items, items / 5));
-    TestApp app([&] { server.attach(database()); });
+    QProcess server;
+    server.start(QCoreApplication::applicationDirPath() + "/vendaro-server",
+                 {"--items", QString::number(items)});
+    const auto stop = qScopeGuard([&] {
+        server.kill();
+        server.waitForFinished();
+    });
+    server.waitForReadyRead();
+    TestApp app([&] {
+        database().execute("UPDATE DeviceInfo SET WSDl = ?", {QString(server.readLine().trimmed())});
+    });
     app.tap("OpenSyncTab");
     app.tap("CkSync");
 
     QEventLoop loop;
     QElapsedTimer timer;
     qint64 elapsedNs = 0;
-    QObject::connect(&server, &StandInServer::called, &loop, [&](const StandInServer::Call &call) {
-        if (call.operation == u"GetAllItems" && !timer.isValid())
-            timer.start();
-        else if (call.operation == u"GetSalesManSettings")
-            elapsedNs = timer.nsecsElapsed();
+    QObject::connect(&server, &QProcess::readyRead, &loop, [&] {
+        while (server.canReadLine()) {
+            const QByteArray call = server.readLine();
+            if (call.startsWith("GetAllItems(") && !timer.isValid())
+                timer.start();
+            else if (call.startsWith("GetSalesManSettings("))
+                elapsedNs = timer.nsecsElapsed();
+        }
     });
     QObject::connect(app.item("CmdSync"), &QQuickItem::enabledChanged, &loop, &QEventLoop::quit);
     app.tap("CmdSync");

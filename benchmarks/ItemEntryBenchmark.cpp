@@ -145,8 +145,7 @@ void growthOver300EntryScreens(benchmark::State &state)
 
 } // namespace
 
-#define ENTRY_BUDGET(...)                                                                                    \
-    BENCHMARK_CAPTURE(__VA_ARGS__)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)
+#define ENTRY_BUDGET(...) BENCHMARK_CAPTURE(__VA_ARGS__)->VENDARO_ROUNDS
 
 ENTRY_BUDGET(openEntry, grid, Screen::gridView);
 ENTRY_BUDGET(openEntry, list, Screen::ListViewTab);

@@ -32,10 +32,6 @@ struct ItemQuery {
     bool withDeleted = false;
 };
 
-/// Does a short slice of the reading that the first list after a start or a download would otherwise wait
-/// for. Says whether there is more to do.
-bool prepareItemLists(Database &db);
-
 /// Rows of ItemRow (the rowid in Item), ItemCode, ItemName, Price, Serial, OutofStock, Box, Balance and
 /// LastPrice: what the document's customer paid in his latest document of its type, else the item's Price.
 Rows listItems(Database &db, const ItemQuery &query, const Header &document);

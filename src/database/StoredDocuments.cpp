@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "Documents.h"
+#include "ItemFacts.h"
 
 namespace {
 
@@ -65,13 +66,12 @@ Row documentSummary(Database &db, const QString &type, int code, Units units)
 
 Rows documentLines(Database &db, const QString &type, int code)
 {
+    keepItemsCurrent(db);
     return db.rows(R"(
-        WITH Lines AS MATERIALIZED (SELECT * FROM StockTransactions WHERE Type = ? AND Code = ?)
         SELECT L.*, ifnull(I.ItemName, L.ItemCode) AS ItemName, I.Serial
-        FROM Lines L
-        LEFT JOIN (SELECT ItemCode, ItemName, Serial, max(rowid) FROM Item
-                   WHERE ItemCode IN (SELECT ItemCode FROM Lines) GROUP BY ItemCode) I ON I.ItemCode = L.ItemCode
-        ORDER BY L.LiNumber)",
+        FROM StockTransactions L
+        LEFT JOIN ItemFacts I ON I.rowid = (SELECT max(rowid) FROM ItemFacts WHERE ItemCode = L.ItemCode)
+        WHERE L.Type = ? AND L.Code = ? ORDER BY L.LiNumber)",
                    {type, code});
 }
 

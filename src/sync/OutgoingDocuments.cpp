@@ -3,6 +3,7 @@
 #include "Codes.h"
 #include "Database.h"
 #include "Documents.h"
+#include "ItemFacts.h"
 
 #include <QStringList>
 
@@ -17,18 +18,21 @@ QString jsonList(const QList<int> &codes)
     return '[' + texts.join(',') + ']';
 }
 
-QString lineQuery(const QString &type, BarCodes barCodes)
+QString lineQuery(Database &db, const QString &type, BarCodes barCodes)
 {
     const QString chosen = "WHERE Type = ? AND Code IN (SELECT value FROM json_each(?))";
     if (type == DocumentType::Receipt)
         return "SELECT * FROM TblTransactions " + chosen + " ORDER BY rowid";
 
+    keepItemsCurrent(db);
     const QString sql = R"(
-        SELECT L.*, I.ItemName, I.BarCode, iif(Price2 * Equivalance, ifnull(QTY, 0) + Price2 * Equivalance, QTY) AS WholeQTY
+        SELECT Code, Type, L.ItemCode, QTY, Bonos, L.Price, Price2, Equivalance, Remarks, I.ItemName, %1 AS BarCode,
+               iif(Price2 * Equivalance, ifnull(QTY, 0) + Price2 * Equivalance, QTY) AS WholeQTY
         FROM StockTransactions L
-        LEFT JOIN (SELECT ItemCode, ItemName, %1 AS BarCode, max(rowid) FROM Item GROUP BY ItemCode) I USING (ItemCode)
+        LEFT JOIN ItemFacts I ON I.rowid = (SELECT max(rowid) FROM ItemFacts WHERE ItemCode = L.ItemCode)
         %2 ORDER BY LiNumber, L.rowid)";
-    return sql.arg(barCodes == BarCodes::Read ? "BarCode" : "NULL", chosen);
+    return sql.arg(barCodes == BarCodes::Read ? "(SELECT BarCode FROM Item WHERE rowid = I.ItemRow)" : "NULL",
+                   chosen);
 }
 
 /// What the salesman entered, without what is looked up in other tables.
@@ -59,7 +63,7 @@ OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<in
         WHERE H.Type = ? AND H.Code IN (SELECT value FROM json_each(?)) AND H.Status = ? ORDER BY H.rowid)",
                {type, jsonList(codes), DocumentStatus::Unsent},
                [&](const Row &header) { found[header.integer("Code")].header = header; });
-    db.forEach(lineQuery(type, barCodes), {type, jsonList(codes)}, [&](const Row &line) {
+    db.forEach(lineQuery(db, type, barCodes), {type, jsonList(codes)}, [&](const Row &line) {
         if (const auto document = found.find(line.integer("Code")); document != found.end())
             document->lines.append(line);
     });

@@ -8,8 +8,8 @@ class Database;
 struct OutgoingDocument {
     /// The columns of Header, with the customer's Name, Telephone and Address and the WarehouseName.
     Row header;
-    /// The columns of the line table. Goods lines also have ItemName, BarCode and WholeQTY, the quantity of
-    /// both units in first units.
+    /// The line table's columns that leave the device. Goods lines also have ItemName, BarCode and WholeQTY,
+    /// the quantity of both units in first units.
     Rows lines;
 
     int code() const { return header.integer("Code"); }

@@ -9,8 +9,9 @@ Rectangle {
     required property Messages messages
 
     implicitWidth: content.implicitWidth + 2 * Theme.margin
-    implicitHeight: content.implicitHeight + 2 * Theme.margin
+    implicitHeight: Math.max(Theme.rowHeight, content.implicitHeight + Theme.margin)
     radius: Theme.radius
+    border.color: Theme.inverse
     color: messages.isFailure ? Theme.danger : Theme.ink
     visible: messages.text !== ""
     LayoutMirroring.enabled: true

@@ -28,7 +28,8 @@ ApplicationWindow {
     MessageToast {
         parent: T.Overlay.overlay
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.barHeight + Theme.gap
+        // Over the middle of the action bar, where it hides the least.
+        y: 4
         z: 10
         messages: window.messages
     }

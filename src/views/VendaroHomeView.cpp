@@ -1,10 +1,10 @@
 #include "VendaroHomeView.h"
 
-#include "Assortment.h"
 #include "BuildSettings.h"
 #include "Connection.h"
 #include "Database.h"
 #include "DeviceSettings.h"
+#include "ItemFacts.h"
 #include "LocalizedStrings.h"
 #include "LogIn.h"
 #include "Numbers.h"

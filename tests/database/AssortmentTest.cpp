@@ -1,5 +1,6 @@
 // The fast item lists, held against plain queries per item.
 #include "Assortment.h"
+#include "ItemFacts.h"
 #include "TestApp.h"
 
 namespace {

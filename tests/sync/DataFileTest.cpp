@@ -10,13 +10,8 @@
 
 namespace {
 
-/// Device storage in a temporary folder, in which every file is saved under its proposed name.
-struct Storage : FileDialogs {
-    QString rootFolder() const override { return dir.path(); }
-    void askWhereToSave(const QString &name, PathHandler chosen) override { chosen(dir.filePath(name)); }
-
-    void askForPicture(PathHandler) override {}
-
+/// Device storage in a temporary folder.
+struct Storage {
     QString put(const QString &name, const QByteArray &content) const
     {
         QFile file(dir.filePath(name));
@@ -27,7 +22,6 @@ struct Storage : FileDialogs {
     }
 
     QTemporaryDir dir;
-    Replacement replacement{*this};
 };
 
 const QByteArray insertItem = "<Insert>INSERT INTO Item (ItemCode, Picture) VALUES (9, :IMGC)</Insert>";
@@ -121,10 +115,13 @@ private slots:
         storage.put("old/bad.xml",
                     "<a><Items><Code>9</Code><IMGC/><Insert>INSERT INTO X VALUES (1)</Insert></Items></a>");
         TestApp app([&] { server.attach(database()); });
+        app.dialogs.root = storage.dir.path();
+        app.dialogs.savePath = storage.dir.filePath("1.xml");
         openScreen(app);
         QVERIFY(app.text("TxtUrl").endsWith("/HalvernWS/1.xml"));
         app.tap("CmdDownload");
         app.waitUntil([&] { return app.message().contains("1.xml"); });
+        QCOMPARE(app.dialogs.proposedName, "1.xml");
 
         QVERIFY(!app.isEnabled("CmdUp"));
         tapEntry(app, "old/");
@@ -153,7 +150,6 @@ private slots:
 
     void thePackagedFileLoads()
     {
-        const Storage storage;
         TestApp app;
         openScreen(app);
         app.sql("DROP TABLE Remarks");

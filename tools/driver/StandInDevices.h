@@ -37,8 +37,9 @@ private:
 class PresetDialogs : public FileDialogs {
 public:
     QString rootFolder() const override { return root; }
-    void askWhereToSave(const QString &, PathHandler chosen) override
+    void askWhereToSave(const QString &name, PathHandler chosen) override
     {
+        proposedName = name;
         if (!savePath.isEmpty())
             chosen(savePath);
     }
@@ -51,6 +52,7 @@ public:
     QString root = "/";
     QString savePath;
     QString picturePath;
+    QString proposedName;
 
 private:
     Replacement m_replacement{*this};

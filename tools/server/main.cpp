@@ -11,13 +11,13 @@ int main(int argc, char *argv[])
 {
     const QCoreApplication application(argc, argv);
     const QCommandLineOption port("port", "The port on loopback; a free one by default.", "N", "0");
-    const QCommandLineOption large("large", "Serve 10,000 items and 2,000 customers.");
+    const QCommandLineOption items("items", "Serve a large company of N items and N/5 customers.", "N");
     const QCommandLineOption prepare("prepare", "Make DIR a demo data folder that points at this server.",
                                      "DIR");
     QCommandLineParser parser;
     parser.setApplicationDescription("A stand-in for the company's web service.");
     parser.addHelpOption();
-    parser.addOptions({port, large, prepare});
+    parser.addOptions({port, items, prepare});
     parser.process(application);
 
     bool isPort = false;
@@ -25,7 +25,9 @@ int main(int argc, char *argv[])
     if (!isPort)
         parser.showHelp(EXIT_FAILURE);
 
-    StandInServer server(parser.isSet(large) ? Company::large() : Company::demo(), portNumber);
+    const int itemCount = parser.value(items).toInt();
+    StandInServer server(itemCount > 0 ? Company::large(itemCount, itemCount / 5) : Company::demo(),
+                         portNumber);
     if (!server.isListening())
         return EXIT_FAILURE;
     try {

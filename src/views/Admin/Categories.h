@@ -8,7 +8,6 @@ class Categories : public RecordEditor {
     QML_ANONYMOUS
 protected:
     Rows read() const override;
-    double newCode() const override { return countedCode("Categories", "Code"); }
     void insert() const override;
     void update() const override;
 };

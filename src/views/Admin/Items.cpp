@@ -3,6 +3,7 @@
 #include "Codes.h"
 #include "Database.h"
 #include "FileDialogs.h"
+#include "ItemFacts.h"
 #include "Messages.h"
 #include "Numbers.h"
 
@@ -53,7 +54,8 @@ void Items::activate()
 
 Rows Items::read() const
 {
-    return database().rows("SELECT ItemCode AS Code, ItemName AS Name FROM Item");
+    keepItemsCurrent(database());
+    return database().rows("SELECT ItemCode AS Code, ItemName AS Name FROM ItemFacts");
 }
 
 void Items::load(const Row &listed)

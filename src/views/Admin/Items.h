@@ -33,7 +33,6 @@ signals:
 protected:
     void activate() override;
     Rows read() const override;
-    double newCode() const override { return countedCode("Item", "ItemCode"); }
     void load(const Row &listed) override;
     void insert() const override;
     void update() const override;

@@ -1,6 +1,5 @@
 #include "RecordEditor.h"
 
-#include "Database.h"
 #include "Numbers.h"
 #include "Screen.h"
 
@@ -38,12 +37,13 @@ void RecordEditor::leave()
     push(Screen::VendaroHomeView);
 }
 
-double RecordEditor::countedCode(const char *table, const char *column)
+double RecordEditor::newCode() const
 {
-    const QString sql =
-        "SELECT CASE WHEN (SELECT count(*) + 1 FROM %1) IN (SELECT %2 FROM %1) THEN max(%2) + 1 "
-        "ELSE count(*) + 1 END FROM %1";
-    return database().value(sql.arg(table, column)).toDouble();
+    QList<double> codes;
+    for (const Row &record : listed())
+        codes.append(record.number("Code"));
+    const auto counted = static_cast<double>(codes.size() + 1);
+    return codes.contains(counted) ? std::ranges::max(codes) + 1 : counted;
 }
 
 void RecordEditor::startNew()

@@ -26,14 +26,12 @@ protected:
     /// read() gives {Code, Name}.
     RecordEditor() : RowsView({"Code", "Name"}) {}
 
-    virtual double newCode() const = 0;
+    /// The number of records plus 1, or the largest code plus 1 where that is taken.
+    virtual double newCode() const;
     /// Fills the fields other than code and name; from an empty row, for a new record.
     virtual void load(const Row &) {}
     virtual void insert() const = 0;
     virtual void update() const = 0;
-
-    /// The number of rows plus 1, or the largest code plus 1 where that is taken.
-    static double countedCode(const char *table, const char *column);
 
     void activate() override { startNew(); }
 

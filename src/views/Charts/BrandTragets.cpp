@@ -2,14 +2,17 @@
 
 #include "Achievement.h"
 #include "Database.h"
+#include "ItemFacts.h"
 
 BrandTragets::BrandTragets() : RowsView({"Code", "Name", "Collect"}) {}
 
 Rows BrandTragets::read() const
 {
+    keepItemsCurrent(database());
     const QString sql = R"(
         SELECT M.Code, M.Name, round(total(A.Collect), 2) AS Collect
-        FROM Item I JOIN SalesManItemTarget T ON T.ItemCode = I.ItemCode JOIN Manifacturer M ON M.Code = I.Manifacturer
+        FROM SalesManItemTarget T CROSS JOIN ItemFacts I ON I.ItemCode = T.ItemCode
+        JOIN Manifacturer M ON M.Code = I.Manifacturer
         LEFT JOIN (%1) A ON A.ItemCode = T.ItemCode
         GROUP BY M.Code, M.Name ORDER BY M.Code, M.Name)";
     return database().rows(sql.arg(achievedPerItem("QTY * Price", CountedLines::MainWarehouse)));

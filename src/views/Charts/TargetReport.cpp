@@ -2,6 +2,7 @@
 
 #include "DashCust.h"
 #include "Database.h"
+#include "ItemFacts.h"
 #include "Numbers.h"
 
 namespace {
@@ -73,9 +74,11 @@ Rows TargetReport::read() const
             values = {kind == Strategic};
         }
     }
+    keepItemsCurrent(database());
     const QString sql = R"(
         SELECT T.ItemCode, I.ItemName, T.TargetAmount, ifnull(A.Collect, 0) AS Collect,
                round(ifnull(A.Collect, 0), 2) AS Value
-        FROM SalesManItemTarget T JOIN Item I ON I.ItemCode = T.ItemCode LEFT JOIN (%1) A ON A.ItemCode = T.ItemCode %2)";
+        FROM SalesManItemTarget T CROSS JOIN ItemFacts I ON I.ItemCode = T.ItemCode
+        LEFT JOIN (%1) A ON A.ItemCode = T.ItemCode %2)";
     return database().rows(sql.arg(achieved(filter), restriction), values);
 }
