@@ -140,6 +140,12 @@ private:
 
 } // namespace
 
+/// Qt's software renderer leaves some textures of its own unfreed. The application makes none.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:QSGTexture::QSGTexture";
+}
+
 class RandomTapsTest : public QObject {
     Q_OBJECT
 private slots:
