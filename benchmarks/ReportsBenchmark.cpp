@@ -1,5 +1,6 @@
 // The reports, and the lists of accounts and stored documents.
 #include "Budget.h"
+#include "Errands.h"
 #include "LargeCompany.h"
 #include "TestApp.h"
 
@@ -30,3 +31,25 @@ static void openStoredDocument(benchmark::State &state)
     measureTap(state, 100, app, "partiesGrid/0", [&] { app.tap("OpenOrdersView"); });
 }
 VENDARO_BUDGET(openStoredDocument);
+
+static void accountPane(benchmark::State &state, const char *caption)
+{
+    TestApp app(fillLargeCompany);
+    app.tap("OpenCustomerView");
+    app.tap("Lst/1");
+    const QString entry = QStringLiteral("LstItems/%1").arg(app.column("LstItems", "txt").indexOf(caption));
+    measureTap(state, 100, app, entry, [] {});
+}
+BENCHMARK_CAPTURE(accountPane, statement, "كشف حساب")->VENDARO_ROUNDS;
+BENCHMARK_CAPTURE(accountPane, cheques, "كشف الشيكات")->VENDARO_ROUNDS;
+BENCHMARK_CAPTURE(accountPane, aging, "رصيد التعمير")->VENDARO_ROUNDS;
+BENCHMARK_CAPTURE(accountPane, notes, "ملاحظات الزبون")->VENDARO_ROUNDS;
+BENCHMARK_CAPTURE(accountPane, history, "سجل الطلبيات")->VENDARO_ROUNDS;
+
+static void customerEdit(benchmark::State &state)
+{
+    TestApp app(fillLargeCompany);
+    visitFirstCustomer(app);
+    measureTap(state, 100, app, "CmdEdit", [&] { chooseFromMenu(app, "بطاقة الزبون"); });
+}
+VENDARO_BUDGET(customerEdit);
