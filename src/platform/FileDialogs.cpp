@@ -10,7 +10,8 @@
 namespace {
 
 // Qt's only file dialog outside Qt Widgets is this QML type. It is the system's own where there is one.
-constexpr char saveDialogSource[] = "import QtQuick.Dialogs; FileDialog { fileMode: FileDialog.SaveFile }";
+constexpr char saveDialogSource[] = R"qml(import QtQuick.Dialogs;
+    FileDialog { fileMode: FileDialog.SaveFile; nameFilters: ["كل الملفات (*)"] })qml";
 constexpr char pictureDialogSource[] =
     R"qml(import QtQuick.Dialogs; FileDialog { nameFilters: ["الصور (*.jpg *.jpeg *.png)"] })qml";
 

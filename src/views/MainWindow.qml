@@ -18,6 +18,20 @@ ApplicationWindow {
     visible: true
     title: "Vendaro"
     color: Theme.ground
+    // For Qt's own file dialog, which is shown where the system has none.
+    palette {
+        window: Theme.card
+        windowText: Theme.ink
+        text: Theme.ink
+        button: Theme.accentPressed
+        buttonText: Theme.accent
+        light: Theme.accentSoft
+        midlight: Theme.accentPressed
+        mid: Theme.line
+        dark: Theme.accent
+        highlight: Theme.accent
+        highlightedText: Theme.inverse
+    }
     LayoutMirroring.enabled: true
     LayoutMirroring.childrenInherit: true
 
