@@ -169,7 +169,7 @@ void ChecoutView::save()
 void ChecoutView::activate()
 {
     m_lines.load();
-    readDiscount();
+    m_discount = std::isnan(Order::Ord.Hdr.Discount) ? 0 : Order::Ord.Hdr.Discount;
     readWarehouse();
     tryRead([this] { m_vatPercent = displaySettings(database()).number("VAT"); });
 
@@ -187,23 +187,6 @@ void ChecoutView::deactivate()
 {
     Geolocation::instance().stop();
     m_lines.clear();
-}
-
-void ChecoutView::readDiscount()
-{
-    const Header &header = Order::Ord.Hdr;
-    m_discount = header.Discount;
-    if (!std::isnan(m_discount))
-        return;
-
-    // A document loaded for change arrives without its discount, and keeps the one it was stored with.
-    m_discount = 0;
-    tryRead([&] {
-        m_discount =
-            database()
-                .value("SELECT Discount FROM Header WHERE Code = ? AND Type = ?", {header.Code, header.Type})
-                .toDouble();
-    });
 }
 
 void ChecoutView::readWarehouse()

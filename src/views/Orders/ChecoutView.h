@@ -67,7 +67,6 @@ protected:
     void deactivate() override;
 
 private:
-    void readDiscount();
     void readWarehouse();
     void continueAfter(const Header &stored, int nextOrderCode);
 
