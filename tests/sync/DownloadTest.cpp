@@ -239,6 +239,21 @@ private slots:
         QCOMPARE(device.query("SELECT ItemCode FROM Item"), "1001\n1002\n4294968297");
     }
 
+    void aControlCharacterIsLeftOutAndTheRunGoesOn()
+    {
+        Device device;
+        // In the reply, as a reference that the envelope escapes; and raw, which the envelope carries as a
+        // reference of its own.
+        device.server.company.customers[101]["Address"] = "Amman\vNorth";
+        device.server.answer(
+            "GetAllCategories",
+            "<NewDataSet><Table><Code>1</Code><Name>ma\x01ize\x1F</Name></Table></NewDataSet>");
+        QVERIFY(device.run());
+        QCOMPARE(device.query("SELECT Address FROM Customers WHERE Code = 101"), "AmmanNorth");
+        QCOMPARE(device.query("SELECT Name FROM Categories"), "maize");
+        QCOMPARE(device.query("SELECT count(*) FROM Item"), "2");
+    }
+
     void theBoxesChooseTheSteps_data()
     {
         QTest::addColumn<QString>("ticked");
