@@ -4,6 +4,7 @@
 #include "Codes.h"
 #include "Numbers.h"
 #include "PasswordHash.h"
+#include "Schema.h"
 
 namespace {
 
@@ -139,18 +140,22 @@ void ReplyWriter::routeDeviceCustomers()
                   {m_device, CustomerOrigin::Device});
 }
 
-void ReplyWriter::clearStatements()
+void ReplyWriter::statement(const DataSetReply &reply, double customer)
 {
-    for (const char *table : {"CTransactions", "ChequeTrans", "Aging"})
-        m_db->execute(QStringLiteral("DELETE FROM ") + table);
-}
+    for (auto &[table, byCustomer] : m_statementTables) {
+        for (const Row &row :
+             m_db->rows(QStringLiteral("SELECT rowid AS id FROM %1 WHERE ").arg(table) + byCustomer.matches(),
+                        {customer})) {
+            if (!m_writtenStatementRows[table].contains(row.value("id").toLongLong()))
+                m_db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {row.value("id")});
+        }
+    }
 
-void ReplyWriter::statement(const DataSetReply &reply)
-{
     for (const DataSetRow &row : reply.rows("Table1")) {
-        m_db->insert("CTransactions", reals(row, {"Code"}) +
-                                          texts(row, {"Type", "Account", "AccountName", "Amount", "Dat"}) +
-                                          reals(row, {"CRDB"}));
+        insertStatementRow("CTransactions",
+                           reals(row, {"Code"}) +
+                               texts(row, {"Type", "Account", "AccountName", "Amount", "Dat"}) +
+                               reals(row, {"CRDB"}));
         log(tr("تحميل حركات زبون رقم :  ") + row.text("Account"));
     }
     for (const DataSetRow &row : reply.rows("Table2")) {
@@ -164,15 +169,34 @@ void ReplyWriter::statement(const DataSetReply &reply)
         log(tr("تحميل  رصيد الشيكات  لزبون رقم :  ") + row.text("AccountCode"));
     }
     for (const DataSetRow &row : reply.rows("Table4")) {
-        m_db->insert("ChequeTrans", {row.text("BankCode"), row.text("BankAccount"), row.text("bankBranch"),
-                                     row.real("CheqNo"), row.text("DueDate"), row.text("dat"),
-                                     row.real("Amount"), row.text("name"), row.text("checkSource")});
+        insertStatementRow("ChequeTrans",
+                           {row.text("BankCode"), row.text("BankAccount"), row.text("bankBranch"),
+                            row.real("CheqNo"), row.text("DueDate"), row.text("dat"), row.real("Amount"),
+                            row.text("name"), row.text("checkSource")});
         log(tr("تحميل شيكات زبون رقم :  ") + row.text("checkSource"));
     }
     for (const DataSetRow &row : reply.rows("Table5")) {
-        m_db->insert("Aging", texts(row, {"CustomerCode", "LastPayment", "LastSell", "Currency", "Balance",
-                                          "Balance130", "Balance3160", "Balance6190", "Balance91"}));
+        insertStatementRow("Aging",
+                           texts(row, {"CustomerCode", "LastPayment", "LastSell", "Currency", "Balance",
+                                       "Balance130", "Balance3160", "Balance6190", "Balance91"}));
         log(tr("تحميل  رصيد التعمير :  ") + row.text("CustomerCode"));
+    }
+}
+
+void ReplyWriter::insertStatementRow(const char *table, const Values &values)
+{
+    m_db->insert(table, values);
+    m_writtenStatementRows[table].insert(m_db->value("SELECT last_insert_rowid()").toLongLong());
+}
+
+void ReplyWriter::dropUnlistedStatements()
+{
+    for (const auto &[table, byCustomer] : m_statementTables) {
+        const QSet<qint64> &written = m_writtenStatementRows[table];
+        for (const Row &row : m_db->rows(QStringLiteral("SELECT rowid AS id FROM %1").arg(table))) {
+            if (!written.contains(row.value("id").toLongLong()))
+                m_db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {row.value("id")});
+        }
     }
 }
 
@@ -308,6 +332,12 @@ void ReplyWriter::codesAndNames(const char *table, const DataSetReply &reply)
         m_db->insert(table, {row.integer("Code"), row.text("Name")});
         log(tr("تحديث: ") + row.text("Name"));
     }
+}
+
+void ReplyWriter::warehouses(const DataSetReply &reply)
+{
+    codesAndNames("WareHouses", reply);
+    writeMainWarehouse(*m_db);
 }
 
 void ReplyWriter::targets(const DataSetReply &reply)
