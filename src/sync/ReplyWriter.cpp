@@ -6,6 +6,8 @@
 #include "PasswordHash.h"
 #include "Schema.h"
 
+#include <cmath>
+
 namespace {
 
 using Columns = std::initializer_list<const char *>;
@@ -318,8 +320,10 @@ void ReplyWriter::assortment(const QList<DataSetRow> &rows)
     }
     Statement insert = m_db->prepare("INSERT INTO SalesManItemTarget VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (const DataSetRow &row : rows) {
-        insert.execute(integers(row, {"SalesMan", "ItemCode", "TargetAmount", "FromDate", "ToDate", "Sts",
-                                      "Unit", "Vat", "SpecialPrice", "MinQTY"}));
+        // The item's code whole: wrapped to 32 bits, a bar code would join no item.
+        insert.execute(integers(row, {"SalesMan"}) + Values{std::trunc(row.real("ItemCode"))} +
+                       integers(row, {"TargetAmount", "FromDate", "ToDate", "Sts", "Unit", "Vat",
+                                      "SpecialPrice", "MinQTY"}));
         log(tr("تحديث اعدادات صنف ") + row.text("ItemCode"));
         m_settingsStage = "5";
     }

@@ -239,6 +239,8 @@ private slots:
         device.download->options.full = true;
         QVERIFY(device.run() && device.run());
         QCOMPARE(device.query("SELECT ItemCode FROM Item"), "1001\n1002\n4294968297");
+        QCOMPARE(device.query("SELECT ItemCode FROM Item JOIN SalesManItemTarget USING (ItemCode)"),
+                 "1001\n1002\n4294968297");
     }
 
     void aControlCharacterIsLeftOutAndTheRunGoesOn()
