@@ -167,6 +167,9 @@ private slots:
         TestApp app;
         openScreen(app);
         app.sql("DROP TABLE Remarks");
+        QCOMPARE(app.text("TxtIpad"), "");
+        QVERIFY(!app.isEnabled("CmdLoadPackaged"));
+        app.type("TxtIpad", "Demo");
         app.tap("CmdLoadPackaged");
         QCOMPARE(app.text("Log"), "Done");
 
