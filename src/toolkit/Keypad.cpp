@@ -16,6 +16,7 @@ constexpr qsizetype longestEntry = 15;
 void Keypad::edit(const QString &field, const QString &text)
 {
     m_field = field;
+    m_before = text;
     emit fieldChanged();
     setEntry(text);
     open();
@@ -43,11 +44,19 @@ void Keypad::clear()
 void Keypad::accept()
 {
     const double number = toNumber(m_entry);
-    dismiss();
+    finish();
     emit accepted(std::isnan(number) ? 0 : number);
 }
 
 void Keypad::dismiss()
+{
+    const bool wasOpen = isOpen();
+    finish();
+    if (wasOpen)
+        emit keyed(m_before);
+}
+
+void Keypad::finish()
 {
     setEntry("0");
     close();

@@ -16,7 +16,7 @@ public:
     QString field() const { return m_field; }
     QString entry() const { return m_entry; }
 
-    /// Opens the keypad on the control's present text.
+    /// Opens the keypad on the control's present text, which a cancel gives back.
     void edit(const QString &field, const QString &text);
 
     /// One key: a digit or the decimal point. A second point is ignored.
@@ -25,6 +25,7 @@ public:
     Q_INVOKABLE void type(const QString &text);
     Q_INVOKABLE virtual void clear();
     Q_INVOKABLE virtual void accept();
+    /// The control takes back the text that it had when the keypad opened.
     void dismiss() override;
 
 signals:
@@ -37,8 +38,11 @@ signals:
 
 protected:
     void setEntry(const QString &entry);
+    /// Closes it, leaving the control as the keys made it.
+    void finish();
 
 private:
     QString m_field;
+    QString m_before;
     QString m_entry = "0";
 };

@@ -65,7 +65,7 @@ Card {
         }
         EntryField {
             objectName: "theNewUnit"
-            visible: root.hasSecondUnit
+            visible: root.hasSecondUnit || root.panel.holdsSecondUnit
             panel: root.panel
             field: EntryPanel.SecondUnit
             enabled: root.panel.allowsSecondUnit

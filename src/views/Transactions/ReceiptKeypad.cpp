@@ -50,6 +50,6 @@ void ReceiptKeypad::accept()
         text = numberText(text == u"." ? 0 : toNumber(text));
     else if (text.size() < part->length)
         text.prepend(part->prefix);
-    dismiss();
+    finish();
     emit entered(field(), text);
 }
