@@ -21,7 +21,8 @@ public:
 
     /// One key: a digit or the decimal point. A second point is ignored.
     Q_INVOKABLE virtual void Bind(const QString &key);
-    /// Text from the device's keyboard, cut at a second point and after two decimals.
+    /// Text from the device's keyboard, cut after two decimals. The comma and the Arabic decimal sign are the
+    /// point, and Arabic-Indic digits are digits.
     Q_INVOKABLE void type(const QString &text);
     Q_INVOKABLE virtual void clear();
     Q_INVOKABLE virtual void accept();
@@ -40,6 +41,8 @@ protected:
     void setEntry(const QString &entry);
     /// Closes it, leaving the control as the keys made it.
     void finish();
+    /// Says, when the entry is no number, that it is none.
+    bool refusesEntry() const;
 
 private:
     QString m_field;

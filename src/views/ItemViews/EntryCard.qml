@@ -186,7 +186,7 @@ Card {
         Notice {
             Layout.fillWidth: true
             kind: Notice.Warning
-            text: qsTr("الكمية مع البونص أكبر من رصيد الصنف، فلم تُسجَّل.")
+            text: qsTr("الكمية مع البونص أكبر من رصيد الصنف، فصارت الكمية والبونص صفراً.")
         }
         PopupCloseButton {
             callout: root.panel.stockWarning

@@ -44,6 +44,8 @@ void ReceiptKeypad::clear()
 
 void ReceiptKeypad::accept()
 {
+    if (refusesEntry())
+        return;
     // The device's keyboard can type a fraction that the keys cannot. Only an amount can have one.
     QString text = field() == u"TxtAmount" ? entry() : entry().section('.', 0, 0);
     if (const std::optional<DatePart> part = datePart(field()); !part)

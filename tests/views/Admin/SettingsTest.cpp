@@ -59,6 +59,12 @@ private slots:
         app.type("TxtVat", "16.5");
         for (const char *box : {"ckDelete", "CkMaster", "CkShowUnit", "CkChooose", "CkMod"})
             app.tap(box);
+        // What is no number is refused, and Arabic-Indic digits are digits.
+        app.tap("CmdSave");
+        QVERIFY(app.message().contains("12a"));
+        QCOMPARE(app.query("SELECT ID FROM DeviceInfo"), "1\n4");
+        app.type("TxtListViewCount", "");
+        app.type("TXtDeviceId", "\u0667");
         app.tap("CmdSave");
 
         BuildDB(database());
