@@ -28,7 +28,11 @@ private slots:
         QCOMPARE(app.screen(), "Password");
         QCOMPARE(app.text("TxtPass"), "");
 
-        app.type("TxtPass", QString(BuildSettings::accessCode) + "\n");
+        // An Arabic keyboard types the same code.
+        QString arabic;
+        for (const QChar digit : QString(BuildSettings::accessCode))
+            arabic += QChar(u'\u0660' + digit.digitValue());
+        app.type("TxtPass", arabic + "\n");
         QCOMPARE(app.screen(), "DbAdmin");
         app.back();
         QCOMPARE(app.text("TxtPass"), "");
