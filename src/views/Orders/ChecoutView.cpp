@@ -47,7 +47,7 @@ void storeDocument(const Header &header, const OrderClass &document, const QStri
         database().execute("DELETE FROM ItemQTY WHERE Code = ?", {header.Code});
     }
     insertHeader(database(), header, sign, Clock::instance().timeOfDayText());
-    insertLines(header, document.Stock);
+    insertLines(header, storableLines(document));
 }
 
 } // namespace
@@ -140,7 +140,7 @@ void ChecoutView::openCart()
 void ChecoutView::save()
 {
     // A second tap finds the screen covered. After a count it would store the order that the count became.
-    if (!isActive() || Order::Ord.Stock.isEmpty())
+    if (!isActive() || storableLines(Order::Ord).isEmpty())
         return;
     if (!isStartedDocument(Order::Ord.Hdr))
         return Messages::showFailure(tr("لا يوجد مستند مفتوح. ابدأ مستنداً من قائمة الزبون."));

@@ -1,5 +1,6 @@
 #include "CustomerView.h"
 
+#include "Codes.h"
 #include "CustomerRows.h"
 #include "Database.h"
 #include "DeviceSettings.h"
@@ -38,9 +39,9 @@ void CustomerView::saveQuickAdd()
 {
     if (!m_addNew.isOpen() || m_newCode.trimmed().isEmpty())
         return;
-    const double code = toNumber(m_newCode);
-    if (!std::isfinite(code))
-        return refuse(tr("رقم الزبون يجب أن يكون عدداً."));
+    const double code = typedNumber(m_newCode);
+    if (!isCustomerCode(code))
+        return refuse(tr("رقم الزبون يجب أن يكون عدداً صحيحاً أكبر من صفر."));
 
     bool isInUse = false;
     if (!tryWrite(tr("تعذّر حفظ الزبون."), [&] {

@@ -9,13 +9,6 @@
 
 #include <cmath>
 
-namespace {
-
-/// Beyond it a real no longer holds every whole number.
-constexpr double largestCode = 1e15;
-
-} // namespace
-
 bool EditCustomersView::isFromServer() const
 {
     return !m_stored.isEmpty() && m_stored.integer("Sts") != CustomerOrigin::Device;
@@ -25,10 +18,8 @@ void EditCustomersView::save()
 {
     if (m_stored.isEmpty())
         return;
-    const double code = toNumber(m_code);
-    // Code 0 marks the notes that are nobody's.
-    const bool isUsable = code == std::trunc(code) && code >= 1 && code <= largestCode;
-    if (m_code.trimmed().isEmpty() || (!isUsable && code != m_stored.number("Code"))) {
+    const double code = typedNumber(m_code);
+    if (m_code.trimmed().isEmpty() || (!isCustomerCode(code) && code != m_stored.number("Code"))) {
         Messages::showFailure(tr("رقم الزبون يجب أن يكون عدداً صحيحاً أكبر من صفر."));
         return;
     }

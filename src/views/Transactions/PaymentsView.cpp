@@ -74,7 +74,7 @@ void PaymentsView::add()
 {
     m_error.clear();
     if (Payment::Pay && !field("TxtAmount").isEmpty()) {
-        const double count = std::trunc(toNumber(m_payments));
+        const double count = std::trunc(typedNumber(m_payments));
         m_error = refusal(count);
         if (m_error.isEmpty()) {
             appendLines(toInt(count));
@@ -123,6 +123,8 @@ QDate PaymentsView::dueDate() const
 
 QString PaymentsView::refusal(double count) const
 {
+    if (std::isnan(count))
+        return tr("عدد الدفعات ليس رقماً.");
     if (toNumber(field("TxtAmount")) == 0)
         return tr("المبلغ يجب أن يكون أكبر من صفر.");
     if (count > mostPayments)

@@ -28,8 +28,7 @@ signals:
     void loaded();
 
 protected:
-    /// `units` are those that the document's total counts.
-    explicit StoredDocument(Units units);
+    StoredDocument();
 
     DocumentHost *documents() const;
 
@@ -42,7 +41,6 @@ private:
     bool refuseDuringUpload() const;
     void loadHeader();
 
-    Units m_units;
     QString m_title;
     QString m_customer;
     QString m_total;

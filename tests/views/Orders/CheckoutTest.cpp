@@ -91,10 +91,15 @@ private slots:
 
         app.tap("CmdNext");
         QVERIFY(!app.isEnabled("TxtUnit2"));
+        // A cancelled keypad leaves the field as it was, and the next stepper counts from there.
         key(app, "TxtQTY", "2.3", "KeyCancel");
-        QCOMPARE(shown(app, "qty"), "25 8 1");
+        QCOMPARE(app.text("TxtQTY") + " " + shown(app, "qty"), "8 25 8 1");
+        app.tap("TxtQTY");
+        app.keys("9");
+        app.back();
+        QCOMPARE(app.text("TxtQTY"), "8");
         app.tap("CmdQTYMin");
-        QCOMPARE(shown(app, "qty"), "25 1.3 1");
+        QCOMPARE(shown(app, "qty"), "25 7 1");
 
         app.sql("UPDATE SalesManGeneralSettings SET ModifyPrice = 0");
         app.tap("OpenChecoutView");
@@ -254,6 +259,12 @@ private slots:
         Order::Ord.Stock.clear();
         app.tap("CmdSave");
         QCOMPARE(app.message(), "");
+        // Lines of nothing, such as a refused count leaves, make no document.
+        startDocument("C");
+        for (StockTrans &line : Order::Ord.Stock)
+            line.QTY = line.Bonos = line.QTY1 = 0;
+        app.tap("CmdSave");
+        QCOMPARE(app.message() + app.query(lines), "");
 
         for (const auto &[type, status] : {std::pair{"V", DocumentStatus::Open}, {"O", 0}}) {
             startDocument(type);
@@ -262,6 +273,13 @@ private slots:
             QVERIFY(app.message().startsWith("لا يوجد مستند مفتوح"));
         }
         QCOMPARE(app.query(headers) + app.query(lines), "");
+
+        startDocument("O");
+        Order::Ord.Stock[1].QTY = Order::Ord.Stock[1].QTY1 = 0;
+        app.tap("OpenCartView");
+        app.back();
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT ItemCode, LiNumber FROM StockTransactions"), "200|1\n300|2");
     }
 
     void theStoredSignatureShowsTheStrokes()

@@ -224,14 +224,15 @@ private slots:
         app.type("TxtCName", "دكان الحي");
         app.type("TxtTel", "079");
         app.tap("Lst1/1");
-        for (const char *code : {"", "12x", "120"}) {
+        // The customer edit's rule: a whole number from 1 up that a real can hold with its successor.
+        for (const char *code : {"", "12x", "120", "0", "-4", "1.5", "12345678901234567"}) {
             app.type("TxtCustCode", code);
             app.tap("CmdSave");
             QCOMPARE(app.shows("LblRefusal"), *code != 0);
         }
         app.look("CustomerView-add");
 
-        app.type("TxtCustCode", "300005");
+        app.type("TxtCustCode", "\u0663\u0660\u0660\u0660\u0660\u0665");
         app.breakTable("INSERT", "SalesManCustomers");
         app.tap("CmdSave");
         QCOMPARE(app.query("SELECT count(*) FROM Customers"), "4");
