@@ -18,7 +18,8 @@ public:
 protected:
     static bool isTicked(const Row &row) { return row.value("Checked").toBool(); }
 
-    RowsView(std::initializer_list<RowModel::Role> roles) : m_rows(roles) {}
+    /// A shown list is read again when an upload's answer has changed what it lists.
+    RowsView(std::initializer_list<RowModel::Role> roles);
 
     virtual Rows read() const = 0;
     const Rows &listed() const { return m_rows.rows(); }
