@@ -54,8 +54,8 @@ namespace {
 /// The status of the last header row of the document; nothing when there is none.
 std::optional<int> storedStatus(Database &db, const QString &type, int code)
 {
-    const QVariant status =
-        db.value("SELECT Status FROM Header WHERE Type = ? AND Code = ? ORDER BY rowid DESC LIMIT 1", {type, code});
+    const QVariant status = db.value(
+        "SELECT Status FROM Header WHERE Type = ? AND Code = ? ORDER BY rowid DESC LIMIT 1", {type, code});
     return status.isNull() ? std::nullopt : std::optional(status.toInt());
 }
 

@@ -32,7 +32,8 @@ Upload documentsUpload(Database &db, const QString &type, const QList<int> &code
                 accepted.removeIf(
                     [&](const OutgoingDocument &document) { return !named.contains(document.code()); });
                 dispose(db, type, accepted, disposal);
-                // One that was exported or deposited meanwhile has arrived too; one that was changed still waits.
+                // One that was exported or deposited meanwhile has arrived too; one that was changed still
+                // waits.
                 QList<int> codes;
                 for (const OutgoingDocument &document : accepted)
                     codes.append(document.code());

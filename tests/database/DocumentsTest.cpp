@@ -17,7 +17,8 @@ void storeOrder(const QString &state)
                       .arg(state == "sent" ? 1 : 0));
 }
 
-const QString stored = "SELECT H.Status, L.QTY FROM Header H LEFT JOIN StockTransactions L USING (Code, Type)";
+const QString stored =
+    "SELECT H.Status, L.QTY FROM Header H LEFT JOIN StockTransactions L USING (Code, Type)";
 
 } // namespace
 
@@ -81,7 +82,8 @@ private slots:
         second.Stock = {{.ItemCode = 6, .QTY = 3, .Price = 1}};
         QCOMPARE(int(storeDocument(database(), second, second.Hdr, "", "10:00")), int(Stored::Done));
         QCOMPARE(second.Hdr.Code, 2);
-        QCOMPARE(data.query("SELECT Code, Customer, ItemCode FROM Header JOIN StockTransactions USING (Code, Type)"),
+        QCOMPARE(data.query(
+                     "SELECT Code, Customer, ItemCode FROM Header JOIN StockTransactions USING (Code, Type)"),
                  "1|7|5\n2|8|6");
 
         Header receipt{.Code = 1, .Type = "P", .Customer = 8};

@@ -142,13 +142,18 @@ void ChecoutView::save()
     if (stored == Stored::Gone)
         return Messages::showFailure(tr("حُذف هذا المستند أثناء تعديله، فلم يُحفظ التعديل."));
 
-    // This screen stays on the stack, and the signature must not pass to another document.
     m_signature.clear();
+    finish("CustomerDashBoardView");
     continueAfter(header, nextOrderCode);
 }
 
 void ChecoutView::activate()
 {
+    // A signature belongs to the document that it was given for.
+    const Header &open = Order::Ord.Hdr;
+    const QString document = QStringLiteral("%1 %2 %3").arg(open.Type).arg(open.Code).arg(open.Tim);
+    if (std::exchange(m_document, document) != document)
+        m_signature.clear();
     m_lines.load();
     m_discount = std::isnan(Order::Ord.Hdr.Discount) ? 0 : Order::Ord.Hdr.Discount;
     readWarehouse();

@@ -63,8 +63,9 @@ void StoredDocument::edit()
         return;
     OrderClass order;
     Stored opened = Stored::Gone;
-    tryWrite(tr("تعذّر فتح المستند للتعديل."),
-             [&] { opened = reopenDocument(database(), documents()->chosenType(), documents()->chosenCode(), order); });
+    tryWrite(tr("تعذّر فتح المستند للتعديل."), [&] {
+        opened = reopenDocument(database(), documents()->chosenType(), documents()->chosenCode(), order);
+    });
     if (opened != Stored::Done) {
         Messages::showFailure(opened == Stored::Sent ? tr("أُرسل هذا المستند إلى الشركة، فلا يُعدَّل.")
                                                      : tr("تعذّر فتح المستند للتعديل."));

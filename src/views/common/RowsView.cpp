@@ -8,7 +8,7 @@ RowsView::RowsView(std::initializer_list<RowModel::Role> roles) : m_rows(roles)
 {
     connect(&Uploader::instance(), &Uploader::finished, this, [this] {
         if (isActive())
-            activate();
+            refresh();
     });
 }
 

@@ -28,6 +28,8 @@ protected:
     /// The code of the dashboard's customer; unset when the view stands on no dashboard.
     double dashboardCustomer() const;
 
+    /// After an upload's answer, while the list is shown.
+    virtual void refresh() { reload(); }
     void activate() override { reload(); }
     void deactivate() override { m_rows.clear(); }
 
