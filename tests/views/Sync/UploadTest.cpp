@@ -135,6 +135,55 @@ private slots:
         }
     }
 
+    void anAcceptedOrderCannotBeChangedFromAStaleDetail()
+    {
+        UploadApp app;
+        app.server.spoil("SaveOrders", StandInServer::Stall);
+        app.openHub();
+        app.send();
+        app.awaitCall();
+        app.tap("CmdBack");
+        app.tap("OpenAllOrders");
+        app.tap("partiesGrid/0");
+        app.tap("CmdEdit");
+        QCOMPARE(app.screen(), "AllOrders");
+
+        // His code changes while the answer is awaited; the server holds the orders all the same.
+        app.sql("UPDATE Header SET Customer = 900 WHERE Customer = 7");
+        app.server.release();
+        app.waitUntil([&] { return app.message().contains("3 من 3"); });
+        QCOMPARE(app.unsent(), "");
+        QVERIFY(!app.shows("CmdEdit") && !app.shows("Cmdd"));
+        QVERIFY(app.shows("CmdMarkUnsent"));
+        app.back();
+        QCOMPARE(app.column("partiesGrid", "code").join(' '), "1 2 3");
+    }
+
+    void whatWasExportedMeanwhileCountsAsArrived()
+    {
+        UploadApp app;
+        app.server.spoil("SaveOrders", StandInServer::Stall);
+        app.openHub();
+        app.send();
+        app.awaitCall();
+        app.sql("UPDATE Header SET Status = 1 WHERE Code = 1 AND Type = 'O'");
+        app.server.release();
+        app.waitUntil([&] { return app.message().contains("3 من 3"); });
+        QCOMPARE(app.unsent(), "");
+    }
+
+    void sendingNothingSaysSo()
+    {
+        UploadApp app;
+        app.openHub();
+        for (const int row : {0, 1, 2})
+            app.tap(QStringLiteral("partiesGrid/%1").arg(row));
+        app.send();
+        app.awaitAnswer();
+        QCOMPARE(app.message(), "لم يكن هناك ما يُرسل.");
+        QCOMPARE(app.unsent(), "1 2 3");
+    }
+
     void aWarehouseIsNeededAndReceiptsGoWithTheirLines()
     {
         UploadApp app(true);
