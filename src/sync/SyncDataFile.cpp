@@ -3,6 +3,7 @@
 #include "Codes.h"
 #include "Database.h"
 #include "Numbers.h"
+#include "XmlCharacters.h"
 #include "XmlElement.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,8 @@ void forEachSection(const QString &path, const std::function<void(XmlElement &&)
                               .arg(path, file.errorString()));
     }
     skipDeclaration(file);
-    QXmlStreamReader reader(&file);
+    ForbiddenCharacterFilter clean(file);
+    QXmlStreamReader reader(&clean);
     XmlElement::enterRoot(reader);
     while (reader.readNextStartElement())
         visit(XmlElement::read(reader));

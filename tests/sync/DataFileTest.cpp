@@ -69,6 +69,20 @@ private slots:
         QCOMPARE(data.query("SELECT count(*) FROM Aging"), "1");
     }
 
+    void charactersThatXmlCannotCarryAreLeftOut()
+    {
+        TestData data;
+        const Storage storage;
+        // Long enough to be read in several pieces, with references that straddle them.
+        QByteArray customers;
+        for (int code = 1; code <= 3000; ++code) {
+            customers += "<Customers><Insert>INSERT INTO Customers (Code, Address) VALUES (" +
+                         QByteArray::number(code) + ", 'a&#xB;b\x0C&#11;c&#x41;')</Insert></Customers>\n";
+        }
+        applyDataFile(database(), storage.put("a.xml", "<a>" + customers + "</a>"), 7);
+        QCOMPARE(data.query("SELECT count(*), min(Address), max(Address) FROM Customers"), "3000|abcA|abcA");
+    }
+
     void aBadFileChangesNothing()
     {
         TestData data;
@@ -142,6 +156,9 @@ private slots:
         TestApp app;
         openScreen(app);
         app.sql("DROP TABLE Remarks");
+        QCOMPARE(app.text("TxtIpad"), "");
+        QVERIFY(!app.isEnabled("CmdLoadPackaged"));
+        app.type("TxtIpad", "Demo");
         app.tap("CmdLoadPackaged");
         QCOMPARE(app.text("Log"), "Done");
 
