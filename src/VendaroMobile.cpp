@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Database.h"
+#include "FileChooser.h"
 #include "Fonts.h"
 #include "ItemFilters.h"
 #include "LocalizedStrings.h"
@@ -27,7 +28,9 @@ VendaroMobile::VendaroMobile(const Options &options) : m_navigator(std::make_uni
 
 VendaroMobile::~VendaroMobile()
 {
-    // Layouts go before the screens they show, and screens before the database they read.
+    // Layouts go before the screens they show, and screens before the database they read. No answer may
+    // reach a screen that is gone.
+    FileChooser::shared().cancel();
     m_engine.reset();
     m_navigator.reset();
     Connection::reset();
@@ -65,6 +68,7 @@ void VendaroMobile::openWindow(std::chrono::milliseconds splashTime)
     m_engine->setInitialProperties({
         {"navigator", QVariant::fromValue(m_navigator.get())},
         {"messages", QVariant::fromValue(&m_messages)},
+        {"files", QVariant::fromValue(&FileChooser::shared())},
         {"splashTime", static_cast<int>(splashTime.count())},
     });
     m_engine->load(QUrl("qrc:/qt/qml/Vendaro/Views/MainWindow.qml"));
@@ -81,5 +85,12 @@ bool VendaroMobile::eventFilter(QObject *watched, QEvent *event)
     const auto *press = static_cast<QKeyEvent *>(event);
     if (press->key() != Qt::Key_Back && press->key() != Qt::Key_Escape)
         return false;
-    return press->isAutoRepeat() || m_navigator->back();
+    if (press->isAutoRepeat())
+        return true;
+    // The file pop-up stands over every screen, so it answers first.
+    if (FileChooser &files = FileChooser::shared(); files.isOpen()) {
+        files.dismiss();
+        return true;
+    }
+    return m_navigator->back();
 }

@@ -35,11 +35,12 @@ QString lineQuery(Database &db, const QString &type, BarCodes barCodes)
                    chosen);
 }
 
-/// What the salesman entered, without what is looked up in other tables.
+/// What the salesman entered, without what is looked up in other tables. The customer's code is left out: it
+/// changes when his code is changed, and the document that the server holds is the same.
 QVariantList contentOf(const OutgoingDocument &document)
 {
     QVariantList content;
-    for (const char *column : {"Customer", "Dat", "Tim", "OutTime", "Remarks", "Discount", "Warehouse2"})
+    for (const char *column : {"Dat", "Tim", "OutTime", "Remarks", "Discount", "Warehouse2"})
         content.append(document.header.value(column));
     for (const Row &line : document.lines) {
         for (const char *column :

@@ -37,17 +37,6 @@ void tapEntry(TestApp &app, const QString &name)
     app.tap(QStringLiteral("fileListing/%1").arg(app.column("fileListing", "name").indexOf(name)));
 }
 
-QQuickItem *labelled(QQuickItem *within, const QString &text)
-{
-    if (within->property("text") == text)
-        return within;
-    for (QQuickItem *child : within->childItems()) {
-        if (QQuickItem *found = labelled(child, text))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class DataFileTest : public QObject {
@@ -186,20 +175,25 @@ private slots:
         QVERIFY(app.shows("CmdSync"));
     }
 
-    void theDevicesOwnDialogSavesUnderTheProposedName()
+    void theChooserProposesANameAndOffersOnlyPictures()
     {
         const Storage storage;
-        storage.put("0.xml", "");
+        storage.put("Documents/0.xml", "");
+        storage.put("Pictures/shop.jpg", "");
+        storage.put("Pictures/notes.txt", "");
         const auto restore = qScopeGuard([home = qgetenv("HOME")] { qputenv("HOME", home); });
         qputenv("HOME", storage.dir.path().toUtf8());
         TestApp app;
         QString path;
         FileDialogs::native().askWhereToSave("7.xml", [&](const QString &chosen) { path = chosen; });
-        QTest::qWait(300); // The dialog lists its folder on another thread.
-        QQuickItem *save = labelled(app.window().contentItem(), "حفظ");
-        QVERIFY(save);
-        app.tapAt(save->mapToScene(save->boundingRect().center()).toPoint());
-        QCOMPARE(path, storage.dir.filePath("7.xml"));
+        app.tap("CmdSave");
+        QCOMPARE(path, storage.dir.filePath("Documents/7.xml"));
+
+        FileDialogs::native().askForPicture([&](const QString &chosen) { path = chosen; });
+        QCOMPARE(app.column("LstFiles", "name"), QStringList{"shop.jpg"});
+        app.tap("LstFiles/0");
+        QCOMPARE(path, storage.dir.filePath("Pictures/shop.jpg"));
+        QVERIFY(!app.shows("FileChooser"));
     }
 };
 

@@ -55,9 +55,20 @@ private slots:
             QCOMPARE(accepted.takeFirst().first().toDouble(), each.number);
         }
 
-        app.keypad->edit("TxtQty", "0");
-        app.type("TxNumbers", "1.239.5");
-        QCOMPARE(app.text("TxNumbers"), "1.23");
+        // Typed text: the comma and the Arabic decimal sign are the point, and nothing is dropped in between.
+        for (const auto &[typed, shown] : {std::pair{"1.239", "1.23"},
+                                           {"12,5", "12.5"},
+                                           {"\u0661\u0662\u066B\u0667\u0665", "12.75"},
+                                           {"1.2.5", "1.2.5"},
+                                           {"12a5", "12a5"}}) {
+            app.keypad->edit("TxtQty", "0");
+            app.type("TxNumbers", typed);
+            QCOMPARE(app.text("TxNumbers"), shown);
+        }
+        app.tap("KeyOk");
+        QVERIFY(app.shows("Calculator") && accepted.isEmpty());
+        QVERIFY(app.message().contains("12a5"));
+        app.type("TxNumbers", "12,5");
         app.look("Keypad");
         app.back();
         QVERIFY(!app.shows("Calculator") && accepted.isEmpty());

@@ -1,5 +1,6 @@
 #include "RecordEditor.h"
 
+#include "Messages.h"
 #include "Numbers.h"
 #include "Screen.h"
 
@@ -22,14 +23,19 @@ void RecordEditor::choose(int row)
 
 void RecordEditor::save()
 {
+    // A second tap finds the form emptied for the next record.
+    if (m_name.trimmed().isEmpty())
+        return Messages::showFailure(tr("أدخل الاسم أولاً."));
     const bool stored = tryWrite(tr("تعذّر الحفظ، ولم يتغيّر شيء."), [this] {
         if (!m_isNew)
             return update();
         m_code = newCode();
         insert();
     });
-    if (stored)
+    if (stored) {
+        Messages::showSuccess(tr("تم الحفظ."));
         startNew();
+    }
 }
 
 void RecordEditor::leave()

@@ -53,7 +53,7 @@ ScreenPage {
                         GridColumn { role: "itemName"; title: qsTr("الصنف"); weight: 3.2 },
                         GridColumn { role: "qty"; title: qsTr("الكمية"); bold: true },
                         GridColumn { role: "bonos"; title: qsTr("البونص") },
-                        GridColumn { objectName: "QTY1"; role: "qty1"; title: qsTr("الوحدة الثانية"); weight: 1.5 },
+                        GridColumn { objectName: "QTY1"; role: "qty1"; title: qsTr("كرتونة"); weight: 1.5 },
                         GridColumn { role: "price"; title: qsTr("السعر") },
                         GridColumn { role: "total"; title: qsTr("القيمة"); weight: 1.3; bold: true }
                     ]

@@ -17,6 +17,8 @@ void announce(const Uploader::Outcome &outcome)
                                   .arg(outcome.sent));
     else if (outcome.sent > 0)
         Messages::showSuccess(SendScreen::tr("اكتمل الإرسال: %1 من %1.").arg(outcome.sent));
+    else
+        Messages::showSuccess(SendScreen::tr("لم يكن هناك ما يُرسل."));
 }
 
 } // namespace

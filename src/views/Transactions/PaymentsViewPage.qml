@@ -65,30 +65,26 @@ ScreenPage {
         Section {
             Layout.preferredWidth: 400
 
-            RowLayout {
-                Layout.fillHeight: false
-                spacing: Theme.gap
-
-                KeyedField {
-                    name: "TxtAmount"
-                    caption: qsTr("المبلغ")
-                    Layout.preferredWidth: 200
-                }
-                FormField {
-                    name: "TxtNoPayment"
-                    Layout.preferredWidth: 100
-                    caption: qsTr("عدد الدفعات")
-                    numeric: true
-                    text: page.view.payments
-                    onEdited: text => page.view.payments = text
-                }
+            KeyedField {
+                name: "TxtAmount"
+                caption: qsTr("المبلغ")
+                Layout.preferredWidth: 200
             }
+            // Below the cheque box, which sets it back to one payment.
             CheckField {
                 objectName: "chk"
                 Layout.fillWidth: true
                 text: qsTr("الدفع بشيك")
                 checked: page.view.isCheque
                 onToggled: page.view.setCheque(checked)
+            }
+            FormField {
+                name: "TxtNoPayment"
+                Layout.preferredWidth: 200
+                caption: qsTr("عدد الدفعات")
+                numeric: true
+                text: page.view.payments
+                onEdited: text => page.view.payments = text
             }
             GridLayout {
                 objectName: "Grp"

@@ -44,12 +44,14 @@ void ReceiptKeypad::clear()
 
 void ReceiptKeypad::accept()
 {
+    if (refusesEntry())
+        return;
     // The device's keyboard can type a fraction that the keys cannot. Only an amount can have one.
     QString text = field() == u"TxtAmount" ? entry() : entry().section('.', 0, 0);
     if (const std::optional<DatePart> part = datePart(field()); !part)
         text = numberText(text == u"." ? 0 : toNumber(text));
     else if (text.size() < part->length)
         text.prepend(part->prefix);
-    dismiss();
+    finish();
     emit entered(field(), text);
 }

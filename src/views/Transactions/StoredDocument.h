@@ -28,12 +28,12 @@ signals:
     void loaded();
 
 protected:
-    /// `units` are those that the document's total counts.
-    explicit StoredDocument(Units units);
+    StoredDocument();
 
     DocumentHost *documents() const;
 
     void activate() override;
+    void refresh() override { activate(); }
     bool handleBack() override;
     Rows read() const override;
 
@@ -42,7 +42,6 @@ private:
     bool refuseDuringUpload() const;
     void loadHeader();
 
-    Units m_units;
     QString m_title;
     QString m_customer;
     QString m_total;

@@ -65,7 +65,7 @@ Section {
         columns: [
             GridColumn { role: "itemName"; title: qsTr("الصنف"); weight: 3 },
             GridColumn { role: "qty"; title: qsTr("الكمية") },
-            GridColumn { objectName: "QTY2"; role: "price2"; title: qsTr("الوحدة 2"); visible: root.view.showsSecondUnit },
+            GridColumn { objectName: "QTY2"; role: "price2"; title: qsTr("كرتونة"); visible: root.view.showsSecondUnit },
             GridColumn { objectName: "Price2"; role: "equivalance"; title: qsTr("التعبئة"); visible: root.view.showsSecondUnit },
             GridColumn { role: "bonos"; title: qsTr("البونص") },
             GridColumn { role: "price"; title: qsTr("السعر") },

@@ -2,6 +2,15 @@
 
 #include "CustomerHost.h"
 #include "Numbers.h"
+#include "Uploader.h"
+
+RowsView::RowsView(std::initializer_list<RowModel::Role> roles) : m_rows(roles)
+{
+    connect(&Uploader::instance(), &Uploader::finished, this, [this] {
+        if (isActive())
+            refresh();
+    });
+}
 
 void RowsView::toggle(int row)
 {

@@ -25,9 +25,7 @@ private slots:
         app.tap("CmdConfirm");
         app.look("Items");
         app.tap("CmdSave");
-        QCOMPARE(app.count("LstItems"), 1);
-        app.type("txtPrice", "1.5");
-        app.tap("CmdSave");
+        QCOMPARE(app.count("LstItems"), 2);
         QCOMPARE(app.query("SELECT * FROM Item WHERE ItemCode = 3"),
                  "3|عصير برتقال|1.5||" + camera.file.toString() +
                      "|1|1|1|0|3|0|0|-1|0|0|0|0|6251|0|0|0|0|0|0|1|-1|-1|-1|-1|-1|0|0|0|0|0|3");

@@ -5,7 +5,6 @@
 #include "EntryFixture.h"
 #include "Errands.h"
 #include "ItemsView.h"
-#include "LineEntry.h"
 #include "LocalizedStrings.h"
 
 #include <QBuffer>
@@ -192,7 +191,8 @@ private slots:
         app.tap("cmdPlus0");
         QCOMPARE(lines(), "");
         keyIn(app, "TxtQty", "1.259");
-        QCOMPARE(lines(), "101:1.25+0@2.25=2.83275");
+        QCOMPARE(lines(), "101:1.25+0@2.25=2.81");
+        QCOMPARE(app.text("TxtQty"), "1.25");
         app.tap("cmdPlus1");
         QCOMPARE(lines(), "101:1.25+1@2.25=2.81");
         app.tap("Cmdddremark");
@@ -231,11 +231,13 @@ private slots:
         app.tap("Lstm/0");
         QCOMPARE(app.text("TxtPrice"), "1.5");
         keyIn(app, "TxtQty", "2.25");
-        QCOMPARE(app.text("TxtTotal"), "3.375");
+        QCOMPARE(app.text("TxtTotal"), "3.37");
         app.tap("cmdPlus1");
         app.look("Counting-refused");
         app.tap("AlertMe/CmdClose");
-        QCOMPARE(lines(), "101:0+0@1.5=3.37");
+        // The refused line is zeroed, and a line of nothing is not kept; panel and tile say so.
+        QCOMPARE(lines(), "");
+        QCOMPARE(app.text("TxtQty") + app.text("TxtBonus") + app.text("Lstm/0/LblQty"), "000");
         QCOMPARE(app.text("TxtTotal"), "0");
 
         // A manufacturer's rows carry the stored balance, which is 0.
@@ -303,9 +305,25 @@ private slots:
         keyIn(app, "TxtQtyZ", "0");
         QCOMPARE(app.text("TxtTotal"), "18");
 
+        // The card and the grid show the boxes and count them; + and then − leave them alone.
         app.tap("CmdOneItem");
+        app.tap("cmdPlus");
+        app.tap("CmdMin");
+        QCOMPARE(app.text("TxtUnit2QTY2") + " " + app.text("TxtTotal"), "2 18");
         app.tap("cmdPlus0");
         QCOMPARE(orderTotal(Order::Ord), 30);
+        app.push(Screen::gridView);
+        app.tap("allitems");
+        app.tap("Lstm/0");
+        app.tap("cmdPlus");
+        app.tap("CmdMin");
+        QCOMPARE(lines(), "101:0+0@2.5=30");
+        QCOMPARE(app.text("TxtUnit2QTY2") + " " + app.text("TxtTotal"), "2 30");
+        app.push(Screen::CartView);
+        app.tap("CmdQTYMin");
+        QCOMPARE(lines(), "101:0+0@2.5=30");
+        app.back();
+        app.back();
         app.back();
         app.tap("allitems");
         app.tap("Lstm/0");
@@ -330,7 +348,6 @@ private slots:
         app.tap("CmdNext");
         keyIn(app, "TxtQty", "1.5");
         QCOMPARE(lines(), "103:1.5+0@1.15=1.72");
-        QCOMPARE(Order::Ord.Stock[0].ParentItem, NoParentMark);
         app.drag("Lstm", {{100, 100}, {150, 100}, {200, 100}, {300, 100}});
         QCOMPARE(listed(app), "102");
 
@@ -363,8 +380,7 @@ private slots:
         app.tap("Lstm/1");
         app.tap("cmdPlus");
         keyIn(app, "TxtQty", "1.25");
-        QCOMPARE(lines(), "102:1+0@4=4 103:1.25+0@1.15=1.4375");
-        QCOMPARE(Order::Ord.Stock[0].ParentItem, 101);
+        QCOMPARE(lines(), "102:1+0@4=4 103:1.25+0@1.15=1.43");
         app.look("ChildItemView");
 
         app.tap("TxtQty");

@@ -91,10 +91,15 @@ private slots:
 
         app.tap("CmdNext");
         QVERIFY(!app.isEnabled("TxtUnit2"));
+        // A cancelled keypad leaves the field as it was, and the next stepper counts from there.
         key(app, "TxtQTY", "2.3", "KeyCancel");
-        QCOMPARE(shown(app, "qty"), "25 8 1");
+        QCOMPARE(app.text("TxtQTY") + " " + shown(app, "qty"), "8 25 8 1");
+        app.tap("TxtQTY");
+        app.keys("9");
+        app.back();
+        QCOMPARE(app.text("TxtQTY"), "8");
         app.tap("CmdQTYMin");
-        QCOMPARE(shown(app, "qty"), "25 1.3 1");
+        QCOMPARE(shown(app, "qty"), "25 7 1");
 
         app.sql("UPDATE SalesManGeneralSettings SET ModifyPrice = 0");
         app.tap("OpenChecoutView");
@@ -223,7 +228,7 @@ private slots:
         startDocument("O", 5);
         app.push(Screen::ChecoutView);
         app.tap("CmdSave");
-        app.sql("UPDATE Header SET Status = 1;\nINSERT INTO ItemQTY VALUES (4)");
+        app.sql("INSERT INTO ItemQTY VALUES (4)");
         const QString before = app.query(headers) + app.query(lines);
 
         app.clock.time = app.clock.time.addDays(1).addSecs(60);
@@ -254,6 +259,12 @@ private slots:
         Order::Ord.Stock.clear();
         app.tap("CmdSave");
         QCOMPARE(app.message(), "");
+        // Lines of nothing, such as a refused count leaves, make no document.
+        startDocument("C");
+        for (StockTrans &line : Order::Ord.Stock)
+            line.QTY = line.Bonos = line.QTY1 = 0;
+        app.tap("CmdSave");
+        QCOMPARE(app.message() + app.query(lines), "");
 
         for (const auto &[type, status] : {std::pair{"V", DocumentStatus::Open}, {"O", 0}}) {
             startDocument(type);
@@ -262,6 +273,13 @@ private slots:
             QVERIFY(app.message().startsWith("لا يوجد مستند مفتوح"));
         }
         QCOMPARE(app.query(headers) + app.query(lines), "");
+
+        startDocument("O");
+        Order::Ord.Stock[1].QTY = Order::Ord.Stock[1].QTY1 = 0;
+        app.tap("OpenCartView");
+        app.back();
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT ItemCode, LiNumber FROM StockTransactions"), "200|1\n300|2");
     }
 
     void theStoredSignatureShowsTheStrokes()
@@ -307,6 +325,44 @@ private slots:
         app.tap("CmdBack");
         app.tap("CmdConfirm");
         QCOMPARE(app.screen(), "VendaroHomeView");
+    }
+
+    void aSignatureStaysWithItsDocument()
+    {
+        TestApp app(company);
+        startDocument("O");
+        app.push(Screen::ChecoutView);
+        auto *checkout = app.view<ChecoutView>();
+        const QString blank = checkout->signature()->SignatureImageText();
+        app.drag("Sign", {{60, 120}, {120, 40}, {150, 130}, {280, 60}});
+        app.tap("OpenCartView");
+        app.back();
+        QVERIFY(checkout->signature()->SignatureImageText() != blank);
+
+        app.push(Screen::CartView);
+        startDocument("X");
+        app.push(Screen::ChecoutView);
+        app.back();
+        app.back();
+        QCOMPARE(app.view<ChecoutView>(), checkout);
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT Type FROM Header"), "X");
+        QCOMPARE(app.query("SELECT Sign FROM Header"), blank);
+    }
+
+    void aChangedDocumentThatWasSentMeanwhileIsNotStoredAgain()
+    {
+        TestApp app(company);
+        startDocument("O");
+        app.push(Screen::ChecoutView);
+        app.tap("CmdSave");
+        Order::Ord = *loadForChange(database(), "O", 4);
+        app.push(Screen::ChecoutView);
+        app.sql("UPDATE Header SET Status = 1");
+        app.tap("CmdSave");
+        QVERIFY(app.message().contains("أُرسل"));
+        QCOMPARE(app.query("SELECT Status, count(*) FROM Header"), "1|1");
+        QCOMPARE(app.screen(), "ChecoutView");
     }
 };
 

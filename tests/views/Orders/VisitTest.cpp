@@ -5,6 +5,7 @@
 #include "DocumentExit.h"
 #include "NewCompany.h"
 #include "Order.h"
+#include "Payment.h"
 #include "Screen.h"
 #include "TestApp.h"
 
@@ -224,14 +225,15 @@ private slots:
         app.type("TxtCName", "دكان الحي");
         app.type("TxtTel", "079");
         app.tap("Lst1/1");
-        for (const char *code : {"", "12x", "120"}) {
+        // The customer edit's rule: a whole number from 1 up that a real can hold with its successor.
+        for (const char *code : {"", "12x", "120", "0", "-4", "1.5", "12345678901234567"}) {
             app.type("TxtCustCode", code);
             app.tap("CmdSave");
             QCOMPARE(app.shows("LblRefusal"), *code != 0);
         }
         app.look("CustomerView-add");
 
-        app.type("TxtCustCode", "300005");
+        app.type("TxtCustCode", "\u0663\u0660\u0660\u0660\u0660\u0665");
         app.breakTable("INSERT", "SalesManCustomers");
         app.tap("CmdSave");
         QCOMPARE(app.query("SELECT count(*) FROM Customers"), "4");
@@ -278,6 +280,47 @@ private slots:
                  "300000|CompanyName|CompanyTel|0||0|0|0|0|0|1|0||1|CompanyAddress|0|CompanyType|RegNo|"
                  "CompanyId|ManagerName|City||Mobile|2|Auth1|Id1|Auth2|Id2|a|b|1|0|1|0");
         QCOMPARE(app.query("SELECT * FROM SalesManCustomers WHERE Customer > 404"), "3|300000|0|0|0|0|0|0|0");
+    }
+
+    void aSavedFormIsFinished()
+    {
+        TestApp app(company);
+        app.tap("OpenCustomerView");
+        app.tap("CmdAdd2");
+        app.tap("CmdSave");
+        QCOMPARE(app.screen(), "NewCompany");
+        app.type("TxtCompanyName", "مخبز الريف");
+        app.tap("CmdSave");
+        QCOMPARE(app.screen(), "CustomerDashBoardView");
+        app.back();
+        QCOMPARE(app.screen(), "CustomerView");
+        QCOMPARE(app.query("SELECT Name FROM Customers WHERE Sts = 1"), "مخبز الريف");
+    }
+
+    void everyScreenOfACustomerTakesHisNewCode()
+    {
+        TestApp app(company);
+        visitAmal(app);
+        app.push(Screen::CustomerDashBoardView, customerRecord("سوبرماركت الأمل", 120));
+        choose(app, "بطاقة الزبون");
+        app.tap("CmdEdit");
+        app.type("TxtCode", "900");
+        app.tap("CmdSave");
+        QCOMPARE(app.text("LblCustomerCode"), "900");
+        app.back();
+        QCOMPARE(app.screen(), "CustomerDashBoardView");
+        QCOMPARE(app.text("LblCustomerCode"), "900");
+        choose(app, "دفعات");
+        QCOMPARE(Payment::Pay->Hdr.Customer, 900);
+        app.back();
+        choose(app, "طلبية");
+        QCOMPARE(Order::Ord.Hdr.Customer, 900);
+
+        // Deleted, he gets no new document.
+        app.sql("DELETE FROM Customers WHERE Code = 900");
+        app.back();
+        choose(app, "طلبية");
+        QCOMPARE(app.screen(), "CustomerDashBoardView");
     }
 };
 

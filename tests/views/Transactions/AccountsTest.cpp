@@ -178,7 +178,8 @@ private slots:
         QCOMPARE(shown(app, "total"), "|144.6");
         app.look("CustomerHistoryView");
         app.tap("partiesGrid/1");
-        QCOMPARE(app.text("TxtTotal"), "24.6");
+        // The document's own page counts its boxes, as the history lists it.
+        QCOMPARE(app.text("TxtTotal"), "144.6");
         app.look("CustomerDetailedView");
         app.tap("TbDash/CmdEdit");
         QCOMPARE(app.screen(), "ListViewTab");

@@ -100,6 +100,26 @@ private slots:
         app.look("PaymentsView");
     }
 
+    void anArabicKeyboardTypesTheSameNumbers()
+    {
+        ReceiptApp app;
+        app.fillCheque();
+        app.type("TxtNoPayment", "x");
+        app.tap("CmdAdd");
+        QVERIFY(app.text("TxtError").contains("عدد الدفعات"));
+        QCOMPARE(app.text("TxtCheckNo"), "555");
+
+        app.tap("TxtAmount");
+        app.type("TxNumbers", "\u0661\u0662\u066B\u0667\u0665\n");
+        QCOMPARE(app.text("TxtAmount"), "12.75");
+        app.tap("TxtAmount");
+        app.type("TxNumbers", "12,5\n");
+        QCOMPARE(app.text("TxtAmount"), "12.5");
+        app.type("TxtNoPayment", "\u0663");
+        app.tap("CmdAdd");
+        QCOMPARE(app.column("dataGrid", "amount"), QStringList({"12.1875", "12.1875", "12.1875"}));
+    }
+
     void depositingMarksWholeReceipts()
     {
         TestApp app(
