@@ -115,6 +115,7 @@ private slots:
     {
         TestApp app;
         StillCamera camera(app.dataDir());
+        const UnreadableFile dropped;
         app.push(Screen::SqlOperations);
         app.tap("CmdDrop");
 
