@@ -17,6 +17,10 @@ constexpr int tapsPerWalk = 500;
 /// Left alone, the finger stays among the few screens that are easy to reach.
 constexpr int tapsPerOuting = 50;
 
+// Typed texts may hold any printable character.
+const QChar fieldEnd(0x1f);
+const QChar rowEnd(0x1e);
+
 /// Every stored goods document and receipt, by type and code, as its rows stand.
 QHash<QString, QString> storedDocuments()
 {
@@ -34,7 +38,7 @@ QHash<QString, QString> storedDocuments()
                            QStringList values;
                            for (const QVariant &value : row.values())
                                values.append(value.toString());
-                           documents[row.text("Document")] += values.join('|') + ';';
+                           documents[row.text("Document")] += values.join(fieldEnd) + rowEnd;
                        });
     return documents;
 }
@@ -152,7 +156,7 @@ private:
         const bool isAllowed = m_answered || mayChangeDocuments(screen, m_control) ||
                                mayChangeDocuments(m_app->screen(), m_control);
         for (auto document = before.begin(); document != before.end(); ++document) {
-            const bool wasUnsent = document->split('|').value(1) == "0";
+            const bool wasUnsent = document->split(fieldEnd).value(1) == "0";
             if (!wasUnsent || after.value(document.key()) == *document)
                 continue;
             if (!isAllowed) {
@@ -168,8 +172,8 @@ private:
                 continue;
             ++stored;
             // Each of its rows names a customer who exists.
-            for (const QString &header : document->split(';', Qt::SkipEmptyParts)) {
-                if (!header.endsWith("|1"))
+            for (const QString &header : document->split(rowEnd, Qt::SkipEmptyParts)) {
+                if (!header.endsWith(QString(fieldEnd) + '1'))
                     QFAIL(qPrintable(
                         QStringLiteral("%1 was stored for nobody: %2").arg(document.key(), header)));
             }
