@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Database.h"
 #include "Fonts.h"
+#include "Http.h"
 #include "ItemFilters.h"
 #include "LocalizedStrings.h"
 #include "Order.h"
@@ -27,6 +28,8 @@ VendaroMobile::VendaroMobile(const Options &options) : m_navigator(std::make_uni
 
 VendaroMobile::~VendaroMobile()
 {
+    // Uploads in flight hear that they failed while the database is still open.
+    Http::drain();
     // Layouts go before the screens they show, and screens before the database they read.
     m_engine.reset();
     m_navigator.reset();

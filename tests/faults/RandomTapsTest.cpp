@@ -292,13 +292,6 @@ private:
 
 } // namespace
 
-/// Qt's software renderer leaves some textures of its own unfreed. The application makes none.
-/// And a round can end while a request is in flight, which nothing ever cancels.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:QSGTexture::QSGTexture\nleak:libQt6Network.so";
-}
-
 class RandomTapsTest : public QObject {
     Q_OBJECT
 private slots:
