@@ -32,8 +32,7 @@ QHash<QString, QString> storedDocuments()
                                     ifnull(Price, '') || ':' || ifnull(Price2, ''), ',')
                 FROM StockTransactions L WHERE L.Code = H.Code AND L.Type = H.Type) AS Lines,
                (SELECT group_concat(Amount, ',') FROM TblTransactions T WHERE T.Code = H.Code AND T.Type = H.Type)
-                   AS Amounts,
-               EXISTS (SELECT 1 FROM Customers WHERE Code = CAST(H.Customer AS INTEGER)) AS HasCustomer
+                   AS Amounts
         FROM Header H WHERE H.Type IN ('O', 'X', 'C', 'S', 'P') ORDER BY H.rowid)",
                        {}, [&](const Row &row) {
                            QStringList values;
@@ -194,7 +193,7 @@ private:
                     QStringLiteral("%1 changed on %2 by a tap on %3: %4 became %5")
                         .arg(document.key(), screen, m_control, *document, after.value(document.key()))));
             }
-            if (after.contains(document.key()))
+            if (after.contains(document.key()) && m_shown && m_control == "CmdSave")
                 ++changed;
         }
         for (auto document = after.begin(); document != after.end(); ++document) {
@@ -202,12 +201,16 @@ private:
                 continue;
             ++stored;
             checkStored(document.key());
-            // Each of its rows names a customer who exists.
-            for (const QString &header : document->split(rowEnd, Qt::SkipEmptyParts)) {
-                if (!header.endsWith(QString(fieldEnd) + '1'))
-                    QFAIL(qPrintable(
-                        QStringLiteral("%1 was stored for nobody: %2").arg(document.key(), header)));
-            }
+            const QStringList key = document.key().split(' ');
+            const bool isForNobody =
+                database()
+                    .value("SELECT count(*) FROM Header H WHERE Type = ? AND Code = ? AND NOT EXISTS "
+                           "(SELECT 1 FROM Customers WHERE Code = CAST(H.Customer AS INTEGER))",
+                           {key.first(), key.last()})
+                    .toBool();
+            if (isForNobody)
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 was stored for nobody: %2").arg(document.key(), *document)));
         }
     }
 
@@ -274,6 +277,7 @@ private:
 
 public:
     qsizetype stored = 0;
+    /// Reopened documents that the checkout stored again.
     qsizetype changed = 0;
     /// What the server accepted: documents, customers and photographs.
     qsizetype sent = 0;
