@@ -311,11 +311,10 @@ private slots:
             stored += walk.stored;
             changes += walk.changed;
             accepted += walk.sent;
-            qInfo(
-                "%d taps, on %lld of %lld screens; %lld documents stored, %lld changed, %lld accepted by the "
-                "server",
-                std::min(done + tapsPerWalk, taps), seen.size(), ScreenRegistry::all().size(), stored,
-                changes, accepted);
+            qInfo("%d taps, on %lld of %lld screens; %lld documents stored, %lld reopened and stored again, "
+                  "%lld accepted by the server",
+                  std::min(done + tapsPerWalk, taps), seen.size(), ScreenRegistry::all().size(), stored,
+                  changes, accepted);
         }
 
         QStringList unseen;
