@@ -103,7 +103,8 @@ void PaymentsView::activate()
     // Without its code and the discount a receipt would be stored wrong, so none is taken.
     Payment::Pay.reset();
     bool hasCustomer = false;
-    if (!tryRead([&] { hasCustomer = !customerRow(database(), data().value.value_or(unsetNumber)).isEmpty(); }))
+    if (!tryRead(
+            [&] { hasCustomer = !customerRow(database(), data().value.value_or(unsetNumber)).isEmpty(); }))
         Messages::showFailure(tr("تعذّر فتح سند قبض جديد."));
     // Money is never taken for nobody.
     else if (!hasCustomer)

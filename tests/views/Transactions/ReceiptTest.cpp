@@ -47,7 +47,8 @@ private slots:
         app.enter("TxtAmount", "100");
         app.tap("CmdAdd");
         app.tap("CmdSave");
-        QCOMPARE(app.query("SELECT count(*) FROM Header") + app.query("SELECT count(*) FROM TblTransactions"), "00");
+        QCOMPARE(app.query("SELECT count(*) FROM Header") + app.query("SELECT count(*) FROM TblTransactions"),
+                 "00");
     }
 
     void cashAndChequesAreStoredOrNothingIs()
