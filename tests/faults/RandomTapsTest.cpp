@@ -120,7 +120,7 @@ public:
             const QHash<QString, QString> before = storedDocuments();
             const QString screen = m_app->screen();
             // What the checkout shows is what its save must store.
-            m_shown = screen == "ChecoutView" ? std::optional(Order::Ord) : std::nullopt;
+            m_shown = shows("ChecoutView") ? std::optional(Order::Ord) : std::nullopt;
             step();
             judge(before, screen);
             if (QTest::currentTestFailed())
@@ -185,6 +185,14 @@ private:
         return items;
     }
 
+    /// Also in a pane, as the day browser shows a reopened document.
+    bool shows(const char *screen)
+    {
+        const auto views = m_app->application.navigator().findChildren<View *>();
+        return std::ranges::any_of(
+            views, [&](const View *view) { return view->isActive() && view->inherits(screen); });
+    }
+
     void judge(const QHash<QString, QString> &before, const QString &screen)
     {
         const QHash<QString, QString> after = storedDocuments();
@@ -218,7 +226,7 @@ private:
             const bool isForNobody =
                 database()
                     .value("SELECT count(*) FROM Header H WHERE Type = ? AND Code = ? AND NOT EXISTS "
-                           "(SELECT 1 FROM Customers WHERE Code = CAST(H.Customer AS INTEGER))",
+                           "(SELECT 1 FROM Customers WHERE Code = CAST(H.Customer AS REAL))",
                            {key.first(), key.last()})
                     .toBool();
             if (isForNobody)
