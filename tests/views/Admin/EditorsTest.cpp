@@ -20,13 +20,14 @@ private slots:
         QCOMPARE(app.text("TxtCode"), "3");
         app.type("TxtName", "عصير برتقال");
         app.type("TxtBarCode", "6251");
-        app.type("txtPrice", "1,5");
+        app.type("txtPrice", "1x5");
         app.tap("CmdCamera");
         app.tap("CmdConfirm");
         app.look("Items");
         app.tap("CmdSave");
         QCOMPARE(app.count("LstItems"), 1);
-        app.type("txtPrice", "1.5");
+        // The comma is a decimal point, as on an Arabic keyboard.
+        app.type("txtPrice", "1,5");
         app.tap("CmdSave");
         QCOMPARE(app.query("SELECT * FROM Item WHERE ItemCode = 3"),
                  "3|عصير برتقال|1.5||" + camera.file.toString() +
