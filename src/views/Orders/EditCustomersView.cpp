@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "Messages.h"
 #include "Numbers.h"
+#include "TypedText.h"
 
 #include <cmath>
 
@@ -72,7 +73,8 @@ void EditCustomersView::store(double code) const
     db.execute("UPDATE Customers SET Code = ?, Name = ?, Telephone = ?, Address = ?, WareHouse = ifnull(?, "
                "WareHouse) "
                "WHERE Code = ?",
-               {code, m_name, m_telephone, m_address, m_warehouses.current().value("Code"), old});
+               {code, typedText(m_name), typedText(m_telephone), typedText(m_address),
+                m_warehouses.current().value("Code"), old});
     if (code == old)
         return;
 
