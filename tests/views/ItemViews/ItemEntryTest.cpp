@@ -350,14 +350,20 @@ private slots:
         QCOMPARE(lines(), "103:1.5+0@1.15=1.72");
         app.drag("Lstm", {{100, 100}, {150, 100}, {200, 100}, {300, 100}});
         QCOMPARE(listed(app), "102");
+        // A flick that arrives as one move goes its own way, not the last swipe's.
+        app.drag("Lstm", {{300, 100}, {100, 100}});
+        QCOMPARE(listed(app), "103");
 
         tapLetter(app, "C");
         QCOMPARE(listed(app), "103");
         app.type("TxtSearch", "zzz");
         app.tap("CmdNext");
         QCOMPARE(app.text("allitems") + app.text("TxtSearch") + listed(app), "0zzz103");
+        // The search's result leaves the box as typed.
         app.type("TxtSearch", "قهو");
-        QCOMPARE(app.text("TxtSearch") + listed(app), "102");
+        QCOMPARE(app.text("TxtSearch") + listed(app), "قهو102");
+        app.type("TxtSearch", "1035");
+        QCOMPARE(app.text("allitems") + app.text("TxtSearch") + listed(app), "01035103");
 
         app.sql("UPDATE DeviceInfo SET UseLastPrice = 1");
         app.push(Screen::ItemView);
