@@ -405,6 +405,12 @@ private slots:
                 ('9', '103', 0.5, 1, 5, 3, 0))");
         Order::Ord.Stock.append({.Total = 2, .ItemCode = 101, .QTY = 1, .Price = 2});
         app.push(Screen::Offerview);
+        QVERIFY(app.shows("LblNoDocument"));
+        app.look("Offerview-nodocument");
+        Order::Ord.Hdr.Status = DocumentStatus::Open;
+        app.back();
+        app.push(Screen::Offerview);
+        QVERIFY(!app.shows("LblNoDocument"));
         QCOMPARE(app.column("Lstm", "code").join(' '), "10 9 A");
         app.tap("Lstm/2");
         QVERIFY(!app.isEnabled("cmdPlus"));
@@ -431,6 +437,8 @@ private slots:
         app.tap("Lstm/0");
         QCOMPARE(app.text("Lstm/0/TxtName"), "Rice");
         QVERIFY(!app.isEnabled("cmdPlus"));
+        app.type("TxtSearch", "");
+        QCOMPARE(app.column("Lstm", "code").join(' '), "10 9 A");
     }
 
     void tilesShowTheirOwnItemHoweverFarTheListScrolls()
