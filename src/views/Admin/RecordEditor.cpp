@@ -28,8 +28,10 @@ void RecordEditor::save()
         m_code = newCode();
         insert();
     });
-    if (stored)
+    if (stored) {
+        this->stored();
         startNew();
+    }
 }
 
 void RecordEditor::leave()

@@ -49,6 +49,8 @@ private slots:
         app.push(Screen::ItemView);
         app.tap("allitems");
         QCOMPARE(app.column("Lstm", "itemName"), QStringList{"عصير برتقال"});
+        // The entry screens' categories follow the editors without a restart.
+        QCOMPARE(app.column("Lst", "name"), QStringList{"مشروبات"});
     }
 
     void customersAndCategoriesAreAddedAndChanged()
