@@ -70,21 +70,23 @@ bool spillsOver(const QQuickItem *item)
 }
 
 /// An amount, quantity or code is shown whole, and so is a button's caption; names may give way. A text of
-/// digits with at most one word, such as "آخر 11.25", counts as a number, in a list as elsewhere.
+/// digits with at most one word, such as "آخر 11.25", counts as a number, in a list as elsewhere; a caption
+/// has at most four words, where a name on a button, such as the customer's, has more.
 bool isCutNumberOrCaption(const QQuickItem *item)
 {
     if (!item->property("truncated").toBool())
         return false;
-    const QString text = item->property("text").toString();
-    // The rows of a list are buttons too, whose text is a name.
-    if (const QQuickItem *button = enclosing(item, "QQuickAbstractButton");
-        button && button->property("text").toString() == text && !enclosing(button, "QQuickItemView"))
-        return true;
     static const QRegularExpression digit(QStringLiteral("\\d")), word(QStringLiteral("\\p{L}+"));
+    const QString text = item->property("text").toString();
     qsizetype words = 0;
     for (auto match = word.globalMatch(text); match.hasNext(); match.next())
         ++words;
-    return text.contains(digit) && words <= 1;
+    constexpr qsizetype longestCaption = 4;
+    // The rows of a list are buttons too, whose text is a name.
+    const QQuickItem *button = enclosing(item, "QQuickAbstractButton");
+    const bool isCaption = button && button->property("text").toString() == text &&
+                           !enclosing(button, "QQuickItemView") && words <= longestCaption;
+    return isCaption || (text.contains(digit) && words <= 1);
 }
 
 } // namespace

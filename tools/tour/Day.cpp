@@ -229,9 +229,11 @@ void walkTheDay(Tour &tour, StandInServer &server, const QString &dataDir)
 
     download(tour);
 
-    tour.step("Open the day's route, and visit its first customer");
+    // The demo's customer of long name, code and balance is on every day's route, and its item of long name,
+    // code and price is the first of the list.
+    tour.step("Open the day's route, and visit its customer of the longest name");
     open(tour, "MyRoute");
-    tour.tap("Lst/0");
+    tour.tap(QStringLiteral("Lst/%1").arg(tour.column("Lst", "code").indexOf("123456789")));
     const QString customer = tour.text("LblCustomerCode");
     const double discount =
         database().value("SELECT Discount FROM Customers WHERE Code = ?", {customer}).toDouble();

@@ -50,12 +50,12 @@ ScreenPage {
                     model: page.view.lines
                     emptyText: qsTr("لا توجد أصناف في المستند")
                     columns: [
-                        GridColumn { role: "itemName"; title: qsTr("الصنف"); weight: 3.2 },
+                        GridColumn { role: "itemName"; title: qsTr("الصنف"); weight: 2.8 },
                         GridColumn { role: "qty"; title: qsTr("الكمية"); bold: true },
                         GridColumn { role: "bonos"; title: qsTr("البونص") },
                         GridColumn { objectName: "QTY1"; role: "qty1"; title: qsTr("كرتونة"); weight: 1.5 },
-                        GridColumn { role: "price"; title: qsTr("السعر") },
-                        GridColumn { role: "total"; title: qsTr("القيمة"); weight: 1.3; bold: true }
+                        GridColumn { role: "price"; title: qsTr("السعر"); weight: 1.3 },
+                        GridColumn { role: "total"; title: qsTr("القيمة"); weight: 1.4; bold: true }
                     ]
                 }
             }
