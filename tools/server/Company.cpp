@@ -267,14 +267,15 @@ void addLongRecords(Company &company)
 
     Record customer = ::customer(0);
     constexpr qint64 customerCode = 123456789;
-    customer.insert({{"Code", customerCode},
-                     {"Customer", customerCode},
-                     {"Name", "أسواق ومخابز الأمانة والثقة الحديثة للمواد الغذائية والمنظفات بالجملة والمفرق"},
-                     {"Address", "الزرقاء - المنطقة الحرة - شارع المصانع الجديد مقابل المجمع التجاري الكبير"},
-                     {"Balance", 1234567.89},
-                     {"MaxBalance", 2500000},
-                     {"Cheq", 1},
-                     {"Discount", 2}});
+    customer.insert(
+        {{"Code", customerCode},
+         {"Customer", customerCode},
+         {"Name", "أسواق ومخابز الأمانة والثقة الحديثة للمواد الغذائية والمنظفات بالجملة والمفرق"},
+         {"Address", "الزرقاء - المنطقة الحرة - شارع المصانع الجديد مقابل المجمع التجاري الكبير"},
+         {"Balance", 1234567.89},
+         {"MaxBalance", 2500000},
+         {"Cheq", 1},
+         {"Discount", 2}});
     for (const char *day : {"Sat", "Sun", "Mon", "Tues", "Wed", "Thur", "Fri"})
         customer.insert(day, -1);
     company.customers.insert(customerCode, customer);

@@ -17,7 +17,7 @@ Tile {
 
     text: itemName
     codeText: itemCode
-    note: lastPrice ? qsTr("آخر %1").arg(lastPrice) : ""
+    note: lastPrice ? qsTr("آخر سعر للزبون %1").arg(lastPrice) : ""
     noteName: "LblPrice0"
     selected: index === view.items.currentRow
     coversPrice: view.coversPrices

@@ -116,7 +116,14 @@ private slots:
 
     void theScreensHoldAFullAssortment()
     {
-        TestApp app(fillDemoItems);
+        // Last prices beside nine-digit codes, and four columns of tiles on the list.
+        TestApp app([] {
+            fillDemoItems();
+            TestData::sql(R"(INSERT INTO Header (Code, Type, Customer) VALUES (1, 'O', 7);
+                INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Price) VALUES
+                    (1, 'O', 987654321, 1, 98765.25), (1, 'O', 1001, 1, 11.25), (1, 'O', 1002, 1, 11.25);
+                UPDATE Settings SET ListViewCount = 4)");
+        });
         for (const ScreenId screen :
              {Screen::gridView, Screen::ListViewTab, Screen::ItemView, Screen::Cataloge}) {
             startDocument(app, "O", screen);
