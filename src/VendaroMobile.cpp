@@ -9,6 +9,7 @@
 #include "Order.h"
 #include "Payment.h"
 #include "PictureProvider.h"
+#include "Preedit.h"
 #include "Screen.h"
 #include "Screens.h"
 
@@ -79,7 +80,10 @@ void VendaroMobile::openWindow(std::chrono::milliseconds splashTime)
 
 bool VendaroMobile::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::TouchBegin || type == QEvent::KeyPress)
+        commitPreedit(*m_window);
+    if (type != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
 
     const auto *press = static_cast<QKeyEvent *>(event);

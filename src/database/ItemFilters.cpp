@@ -3,8 +3,15 @@
 #include "Connection.h"
 #include "Database.h"
 
+namespace {
+
+CountedItems lastCounted = CountedItems::Assortment;
+
+} // namespace
+
 void cacheItemFilters(Database &db, CountedItems counted)
 {
+    lastCounted = counted;
     const QString filter = counted == CountedItems::Assortment
                                ? "WHERE ItemCode IN (SELECT ItemCode FROM SalesManItemTarget)"
                                : "";
@@ -16,4 +23,9 @@ void cacheItemFilters(Database &db, CountedItems counted)
 
     Connection::Categories = db.rows(sql.arg("Categories", "Category", "", filter));
     Connection::Mani = db.rows(sql.arg("Manifacturer", "Manifacturer", "F.Logo,", filter));
+}
+
+void refreshItemFilters(Database &db)
+{
+    cacheItemFilters(db, lastCounted);
 }

@@ -45,12 +45,15 @@ EntryFrame {
                     DragHandler {
                         property point stroke
 
-                        target: null
-                        onCentroidChanged: if (active) {
+                        function measure() {
                             stroke = Qt.point(centroid.position.x - centroid.pressPosition.x,
                                               centroid.position.y - centroid.pressPosition.y)
                         }
-                        onActiveChanged: if (!active) page.view.swipe(stroke)
+
+                        target: null
+                        onCentroidChanged: if (active) measure()
+                        // A flick can arrive as one move, which activates the handler after its centroid moved.
+                        onActiveChanged: active ? measure() : page.view.swipe(stroke)
                     }
                 }
             }

@@ -11,7 +11,7 @@ ScreenPage {
 
     required property ChecoutViewScreen view
 
-    heading: qsTr("إتمام المستند")
+    heading: qsTr("إتمام %1").arg(view.kind)
     title: view.customer
     actionBarVisible: view.actionBarVisible
     navigation: BackButton {
@@ -131,7 +131,7 @@ ScreenPage {
                 implicitHeight: Theme.rowHeight
                 kind: ActionButton.Primary
                 iconName: "content-save"
-                text: qsTr("حفظ المستند")
+                text: qsTr("حفظ %1").arg(page.view.kind)
                 onClicked: page.view.save()
             }
         }

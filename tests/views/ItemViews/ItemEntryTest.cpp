@@ -350,14 +350,20 @@ private slots:
         QCOMPARE(lines(), "103:1.5+0@1.15=1.72");
         app.drag("Lstm", {{100, 100}, {150, 100}, {200, 100}, {300, 100}});
         QCOMPARE(listed(app), "102");
+        // A flick that arrives as one move goes its own way, not the last swipe's.
+        app.drag("Lstm", {{300, 100}, {100, 100}});
+        QCOMPARE(listed(app), "103");
 
         tapLetter(app, "C");
         QCOMPARE(listed(app), "103");
         app.type("TxtSearch", "zzz");
         app.tap("CmdNext");
         QCOMPARE(app.text("allitems") + app.text("TxtSearch") + listed(app), "0zzz103");
+        // The search's result leaves the box as typed.
         app.type("TxtSearch", "قهو");
-        QCOMPARE(app.text("TxtSearch") + listed(app), "102");
+        QCOMPARE(app.text("TxtSearch") + listed(app), "قهو102");
+        app.type("TxtSearch", "1035");
+        QCOMPARE(app.text("allitems") + app.text("TxtSearch") + listed(app), "01035103");
 
         app.sql("UPDATE DeviceInfo SET UseLastPrice = 1");
         app.push(Screen::ItemView);
@@ -399,6 +405,12 @@ private slots:
                 ('9', '103', 0.5, 1, 5, 3, 0))");
         Order::Ord.Stock.append({.Total = 2, .ItemCode = 101, .QTY = 1, .Price = 2});
         app.push(Screen::Offerview);
+        QVERIFY(app.shows("LblNoDocument"));
+        app.look("Offerview-nodocument");
+        Order::Ord.Hdr.Status = DocumentStatus::Open;
+        app.back();
+        app.push(Screen::Offerview);
+        QVERIFY(!app.shows("LblNoDocument"));
         QCOMPARE(app.column("Lstm", "code").join(' '), "10 9 A");
         app.tap("Lstm/2");
         QVERIFY(!app.isEnabled("cmdPlus"));
@@ -425,6 +437,8 @@ private slots:
         app.tap("Lstm/0");
         QCOMPARE(app.text("Lstm/0/TxtName"), "Rice");
         QVERIFY(!app.isEnabled("cmdPlus"));
+        app.type("TxtSearch", "");
+        QCOMPARE(app.column("Lstm", "code").join(' '), "10 9 A");
     }
 
     void tilesShowTheirOwnItemHoweverFarTheListScrolls()

@@ -9,6 +9,9 @@
 #include "Screen.h"
 #include "TestApp.h"
 
+#include <QInputMethodEvent>
+#include <QQuickWindow>
+
 namespace {
 
 const QString company = R"(
@@ -246,6 +249,18 @@ private slots:
         QCOMPARE(app.query("SELECT * FROM SalesManCustomers WHERE Customer > 404"), "3|300005|0|0|0|0|0|0|0");
         QCOMPARE(app.query(visits), "");
         QCOMPARE(NewCustomerCode(database()), 300006);
+    }
+
+    void aWordBeingComposedIsStoredAsShown()
+    {
+        TestApp app(company);
+        app.tap("OpenCustomerView");
+        app.tap("CmdAdd");
+        app.type("TxtCName", "بقالة ");
+        QInputMethodEvent composing("السلام", {});
+        QCoreApplication::sendEvent(app.window().focusObject(), &composing);
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT Name FROM Customers WHERE Sts = 1"), "بقالة السلام");
     }
 
     void theFormStoresTheFirmWithItsSignatures()
