@@ -20,7 +20,26 @@ QString preparedFolder(const TestData &data, const std::function<void()> &prepar
     return data.dataDir();
 }
 
+QtMessageHandler outerHandler = nullptr;
+
+void droppingUnreadableFile(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static const QRegularExpression missing("^A read failed: (no such table: |file is not a database)");
+    if (!missing.match(message).hasMatch())
+        outerHandler(type, context, message);
+}
+
 } // namespace
+
+UnreadableFile::UnreadableFile()
+{
+    outerHandler = qInstallMessageHandler(droppingUnreadableFile);
+}
+
+UnreadableFile::~UnreadableFile()
+{
+    qInstallMessageHandler(outerHandler);
+}
 
 RunningApplication::RunningApplication(const VendaroMobile::Options &options)
     : application(failingOnWarnings(options))

@@ -192,7 +192,8 @@ void CustomerDashBoardView::activate()
     if (!m_customer.isEmpty())
         m_name = m_customer.text("Name");
     readRouteDays();
-    tryRead([this] { CheckDept(); });
+    if (!tryRead([this] { CheckDept(); }))
+        Messages::showFailure(tr("تعذّرت قراءة ديون الزبون."));
     emit customerChanged();
 }
 

@@ -118,6 +118,7 @@ private slots:
     {
         TestApp app;
         StillCamera camera(app.dataDir());
+        const UnreadableFile dropped;
         app.push(Screen::SqlOperations);
         app.tap("CmdDrop");
 

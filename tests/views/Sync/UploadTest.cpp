@@ -184,6 +184,17 @@ private slots:
         QCOMPARE(app.unsent(), "1 2 3");
     }
 
+    void aListThatCannotBeReadSaysSo()
+    {
+        UploadApp app;
+        app.sql("ALTER TABLE StockTransactions RENAME COLUMN Price2 TO Second");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^A read failed: .*Price2"));
+        app.tap("OpenSendAll");
+        app.tap("OpenSendAllOrdersView");
+        QCOMPARE(app.text("er"), "تعذّرت قراءة ما ينتظر الإرسال.");
+        app.look("SendAllOrdersView-unread");
+    }
+
     void aWarehouseIsNeededAndReceiptsGoWithTheirLines()
     {
         UploadApp app(true);
