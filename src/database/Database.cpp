@@ -185,6 +185,37 @@ void Database::transaction(const std::function<void()> &work)
     }
 }
 
+void Database::executeScript(const QString &sql)
+{
+    sqlite3 *handle = m_connection->getHandle();
+    const QByteArray text = sql.toUtf8();
+    const char *rest = text.constData();
+    bool hasStatement = false;
+    while (*rest) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(handle, rest, -1, &statement, &rest) != SQLITE_OK)
+            throw DatabaseError(sqlite3_errmsg(handle));
+        if (!statement) // Blanks or a comment.
+            continue;
+        hasStatement = true;
+        int outcome = SQLITE_ROW;
+        while (outcome == SQLITE_ROW)
+            outcome = sqlite3_step(statement);
+        sqlite3_finalize(statement);
+        if (outcome != SQLITE_DONE)
+            throw DatabaseError(sqlite3_errmsg(handle));
+    }
+    if (!hasStatement)
+        throw DatabaseError("not an SQL statement");
+}
+
+void Database::confined(const std::function<void()> &work)
+{
+    m_isConfined = true;
+    const auto free = qScopeGuard([this] { m_isConfined = false; });
+    work();
+}
+
 quint64 Database::revision(std::initializer_list<const char *> tables)
 {
     // data_version moves when another connection commits.
@@ -211,6 +242,10 @@ void Database::watchChanges()
     sqlite3_set_authorizer(
         m_connection->getHandle(),
         [](void *self, int action, const char *first, const char *second, const char *, const char *) {
+            if (static_cast<Database *>(self)->m_isConfined &&
+                (action == SQLITE_TRANSACTION || action == SQLITE_SAVEPOINT || action == SQLITE_ATTACH ||
+                 action == SQLITE_DETACH || action == SQLITE_PRAGMA))
+                return SQLITE_DENY;
             if (action == SQLITE_DELETE || action == SQLITE_CREATE_TABLE || action == SQLITE_DROP_TABLE)
                 touch(self, first);
             else if (action == SQLITE_ALTER_TABLE)

@@ -65,8 +65,15 @@ public:
     /// The first column of the first row; NULL when there is no row.
     QVariant value(const QString &sql, const Values &values = {});
 
+    /// Runs every statement of the text, in order; those before a failing one stay done. A text without a
+    /// statement fails.
+    void executeScript(const QString &sql);
+
     /// Runs the work all or nothing: whatever it throws undoes it and is thrown on. May be nested.
     void transaction(const std::function<void()> &work);
+    /// Runs statements that come from outside: inside it none may end or open a transaction, attach a file or
+    /// run a pragma, which would escape the transaction around them.
+    void confined(const std::function<void()> &work);
 
     /// A number that changes whenever one of the tables may have, whoever wrote to it. Caches compare it.
     quint64 revision(std::initializer_list<const char *> tables);
@@ -75,6 +82,7 @@ private:
     void watchChanges();
 
     QHash<QByteArray, quint64> m_tableRevisions;
+    bool m_isConfined = false;
     quint64 m_fileRevision;
     qint64 m_dataVersion = 0;
     std::unique_ptr<SQLite::Database> m_connection;

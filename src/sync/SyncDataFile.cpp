@@ -67,17 +67,17 @@ const QString &onlyChild(const XmlElement &section, const QString &name)
 
 void runSection(Database &db, const XmlElement &section, int device)
 {
-    // A statement that ended the transaction would make a later failure permanent.
-    static const QRegularExpression emptyOrEnding(R"(^[\s;]*($|(COMMIT|END|ROLLBACK)\b))",
-                                                  QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression empty(R"(^[\s;]*$)");
     const QString &sql = onlyChild(section, "Insert");
-    if (emptyOrEnding.match(sql).hasMatch())
+    if (empty.match(sql).hasMatch())
         throw FormatError(
             QCoreApplication::translate("SyncDataFile", "العنصر Insert لا يحوي أمراً يمكن تنفيذه."));
 
     const bool isItem = section.name == itemsSection;
     const bool hasPicture = isItem || section.name == u"Manifacturer";
-    db.execute(sql, hasPicture ? Values{fromBase64(onlyChild(section, "IMGC"))} : Values{});
+    const Values picture = hasPicture ? Values{fromBase64(onlyChild(section, "IMGC"))} : Values{};
+    // A statement that ended the transaction would make a later failure permanent.
+    db.confined([&] { db.execute(sql, picture); });
     if (!isItem)
         return;
 

@@ -97,6 +97,11 @@ private slots:
             "<Customers/>",
             "<Customers><Insert> </Insert></Customers>",
             "<Remarks><Insert>commit</Insert></Remarks>",
+            // Each would escape the transaction, so that a later failure would leave the tables empty.
+            "<Remarks><Insert>/* x */ COMMIT</Insert></Remarks>",
+            "<Remarks><Insert>SAVEPOINT x</Insert></Remarks><Remarks><Insert>RELEASE x</Insert></Remarks>",
+            "<Remarks><Insert>ATTACH ':memory:' AS x</Insert></Remarks>",
+            "<Remarks><Insert>PRAGMA journal_mode = OFF</Insert></Remarks>",
             "<Items><Code>9</Code>" + insertItem + "</Items>",
             "<Items><IMGC/>" + insertItem + "</Items>",
             "<Items><Code>x</Code><IMGC/>" + insertItem + "</Items>",

@@ -383,6 +383,23 @@ private slots:
         QVERIFY(app.isEnabled("CmdSync") && app.text("xx") != "Done");
         app.look("SyncView-failed");
 
+        // As ASP.NET words a fault: its cause comes after a long first part, and a trace follows.
+        const QString fault = "System.Web.Services.Protocols.SoapException: Server was unable to process "
+                              "request. ---> System.Data.SqlClient.SqlException: Invalid column name "
+                              "'Mobile2'.\n   at Service.GetAllCategories(Int32 aTablet, Double aPublish)\n"
+                              "   --- End of inner exception stack trace ---";
+        server.setRefusing(false);
+        server.answerWith("GetAllCategories", [&](const QStringList &) -> QString {
+            throw std::runtime_error(fault.toStdString());
+        });
+        app.tap("LblSync");
+        awaitEnd(app);
+        QCOMPARE(app.text("Log/1"), fault);
+        QVERIFY(!app.property("Log/1", "truncated").toBool());
+        QCOMPARE(app.text("Failure"), fault.section('\n', 0, 0));
+        QVERIFY(!app.property("Failure", "truncated").toBool());
+        app.look("SyncView-fault");
+
         app.tap("CmdHome");
         app.push({"SyncLog"});
         QCOMPARE(app.column("Lst", "log").join('\n'), app.query("SELECT Log FROM SyncLog"));
