@@ -238,8 +238,7 @@ private slots:
         startDocument("O", 5);
         app.push(Screen::ChecoutView);
         app.tap("CmdSave");
-        app.sql("UPDATE Header SET Warehouse2 = 3;
-INSERT INTO ItemQTY VALUES (4)");
+        app.sql("UPDATE Header SET Warehouse2 = 3;\nINSERT INTO ItemQTY VALUES (4)");
         const QString before = app.query(headers) + app.query(lines);
 
         app.clock.time = app.clock.time.addDays(1).addSecs(60);
