@@ -50,9 +50,9 @@ QString PaymentsView::discount() const
     return m_discount == 0 ? QString() : numberText(m_discount);
 }
 
-void PaymentsView::edit(const QString &field)
+void PaymentsView::edit(const QString &field, ReceiptKeypad::Kind kind)
 {
-    Calculator.edit(field, m_fields.value(field).toString());
+    Calculator.edit(field, m_fields.value(field).toString(), kind);
 }
 
 void PaymentsView::setCheque(bool isCheque)

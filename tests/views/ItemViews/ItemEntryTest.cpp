@@ -79,7 +79,7 @@ private slots:
         startFromDashboard(app, "طلبية جدول");
         app.tap("allitems");
         app.tap("Lstm/2");
-        keyIn(app, "TxtQty", "12");
+        app.keyIn("TxtQty", "12");
         app.tap("CmdMuliView");
         app.tap("allitems");
         app.tap("Lstm/0");
@@ -125,7 +125,7 @@ private slots:
             app.tap("allitems");
             app.tap("Lstm/0");
             if (app.shows("cmdPlus"))
-                keyIn(app, "TxtBonus", "120");
+                app.keyIn("TxtBonus", "120");
             app.waitUntil([&] { return !app.shows("Lstm/Placeholder"); });
             app.look(screen.name);
         }
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(app.text("TxtPrice"), "1.25");
         app.tap("cmdPlus0");
         QCOMPARE(lines(), "");
-        keyIn(app, "TxtQty", "1.259");
+        app.keyIn("TxtQty", "1.259");
         QCOMPARE(lines(), "101:1.25+0@2.25=2.81");
         QCOMPARE(app.text("TxtQty"), "1.25");
         app.tap("cmdPlus1");
@@ -203,7 +203,7 @@ private slots:
         app.tap("Lstm/1");
         QVERIFY(!app.isEnabled("cmdPlus") && !app.isEnabled("TxtBonus"));
         app.tap("Lstm/2");
-        keyIn(app, "TxtQty", "3");
+        app.keyIn("TxtQty", "3");
         QCOMPARE(app.text("TxtTotal"), "6.26");
         app.tap("Lstm/0");
         QCOMPARE(app.text("TxtPrice"), "2.25");
@@ -216,7 +216,7 @@ private slots:
         app.tap("Ck");
         QVERIFY(!app.shows("LblPrice") && !app.shows("TxtPrice"));
 
-        keyIn(app, "TxtQty", "0");
+        app.keyIn("TxtQty", "0");
         app.tap("CmdMin1");
         QCOMPARE(lines(), "103:3+0@1.15=3.45");
         QCOMPARE(app.text("TxtTotal"), "3.45");
@@ -230,7 +230,7 @@ private slots:
         app.tap("allitems");
         app.tap("Lstm/0");
         QCOMPARE(app.text("TxtPrice"), "1.5");
-        keyIn(app, "TxtQty", "2.25");
+        app.keyIn("TxtQty", "2.25");
         QCOMPARE(app.text("TxtTotal"), "3.37");
         app.tap("cmdPlus1");
         app.look("Counting-refused");
@@ -243,13 +243,13 @@ private slots:
         // A manufacturer's rows carry the stored balance, which is 0.
         app.tap("LstMani/0");
         app.tap("Lstm/0");
-        keyIn(app, "TxtQty", "9");
+        app.keyIn("TxtQty", "9");
         QVERIFY(!app.shows("AlertMe"));
 
         app.tap("CmdOneItem");
         app.tap("cmdPlus");
         app.tap("AlertMe/CmdClose");
-        keyIn(app, "TxtQty", "3");
+        app.keyIn("TxtQty", "3");
         app.tap("OpenChecoutView");
         app.tap("CmdSave");
         QCOMPARE(app.query(storedLines), "C|101|3|0|1.5|0|0");
@@ -290,7 +290,7 @@ private slots:
         startDocument(app, "X", Screen::gridView);
         app.tap("allitems");
         app.tap("Lstm/0");
-        keyIn(app, "TxtQty", "3");
+        app.keyIn("TxtQty", "3");
 
         app.tap("CmdMuliView");
         app.tap("allitems");
@@ -299,10 +299,10 @@ private slots:
             QVERIFY(!app.isEnabled("theNewUnit"));
         }
         app.tap("Lstm/0");
-        keyIn(app, "TxtUnit2QTY2", "2");
+        app.keyIn("TxtUnit2QTY2", "2");
         QCOMPARE(lines(), "101:3+0@1.5=22.5");
         QCOMPARE(app.text("Lstm/0/LblUnit2"), "2");
-        keyIn(app, "TxtQtyZ", "0");
+        app.keyIn("TxtQtyZ", "0");
         QCOMPARE(app.text("TxtTotal"), "18");
 
         // The card and the grid show the boxes and count them; + and then − leave them alone.
@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(listed(app), "102");
         app.tap("CmdNext");
         app.tap("CmdNext");
-        keyIn(app, "TxtQty", "1.5");
+        app.keyIn("TxtQty", "1.5");
         QCOMPARE(lines(), "103:1.5+0@1.15=1.72");
         app.drag("Lstm", {{100, 100}, {150, 100}, {200, 100}, {300, 100}});
         QCOMPARE(listed(app), "102");
@@ -385,7 +385,7 @@ private slots:
         app.tap("cmdPlus0");
         app.tap("Lstm/1");
         app.tap("cmdPlus");
-        keyIn(app, "TxtQty", "1.25");
+        app.keyIn("TxtQty", "1.25");
         QCOMPARE(lines(), "102:1+0@4=4 103:1.25+0@1.15=1.43");
         app.look("ChildItemView");
 
@@ -417,7 +417,7 @@ private slots:
         app.tap("Lstm/0");
         app.tap("cmdPlus");
         app.tap("Lstm/1");
-        keyIn(app, "TxtQty", "3");
+        app.keyIn("TxtQty", "3");
         QCOMPARE(lines(), "101:1+0@2=2 101:6+3@1.2=7.2 103:1.5+0@1=1.5");
         app.tap("CmdMin");
         QCOMPARE(lines(), "101:1+0@2=2 101:4+2@1.2=4.8 103:1+0@1=1");
@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(app.count("LstX"), 2);
         app.look("Offerview-items");
         app.tap("LstX/0");
-        keyIn(app, "TxtQty", "0");
+        app.keyIn("TxtQty", "0");
         QCOMPARE(lines(), "101:1+0@2=2");
 
         app.type("TxtSearch", "Ric");

@@ -55,14 +55,6 @@ QString shown(TestApp &app, const char *role)
     return app.column("Lst", role).join(' ');
 }
 
-void key(TestApp &app, const QString &field, const QString &keys, const QString &ending = "KeyOk")
-{
-    app.tap(field);
-    app.tap("KeyClear");
-    app.keys(keys);
-    app.tap(ending);
-}
-
 } // namespace
 
 class CheckoutTest : public QObject {
@@ -80,7 +72,7 @@ private slots:
 
         app.tap("CmdBMin0");
         app.tap("CmdBMin");
-        key(app, "TxtPrice", "2.349");
+        app.keyIn("TxtPrice", "2.349");
         app.tap("TxtQTY");
         app.keys("5");
         app.look("CartView-keypad");
@@ -93,7 +85,7 @@ private slots:
         app.tap("CmdNext");
         QVERIFY(!app.isEnabled("TxtUnit2"));
         // A cancelled keypad leaves the field as it was, and the next stepper counts from there.
-        key(app, "TxtQTY", "2.3", "KeyCancel");
+        app.keyIn("TxtQTY", "2.3", "KeyCancel");
         QCOMPARE(app.text("TxtQTY") + " " + shown(app, "qty"), "8 25 8 1");
         app.tap("TxtQTY");
         app.keys("9");
@@ -125,7 +117,7 @@ private slots:
         app.tap("CmdNext");
         QCOMPARE(app.text("TxtCode"), "200");
         app.tap("CmdNext");
-        key(app, "TxtQTY", ".");
+        app.keyIn("TxtQTY", ".");
         QCOMPARE(shown(app, "itemCode"), "100 200");
         app.tap("CmdNext");
         QCOMPARE(app.text("TxtCode"), "200");

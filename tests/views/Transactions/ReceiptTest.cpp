@@ -12,14 +12,6 @@ struct ReceiptApp : TestApp {
         push(Screen::PaymentsView, {.Cod = "بقالة النور", .value = 7});
     }
 
-    void enter(const QString &field, const QString &digits)
-    {
-        tap(field);
-        tap("KeyClear");
-        keys(digits);
-        tap("KeyOk");
-    }
-
     void fillCheque()
     {
         tap("chk");
@@ -30,7 +22,7 @@ struct ReceiptApp : TestApp {
                                             {"TxtDays", "31"},
                                             {"TxtMonthes", "12"},
                                             {"TxtYears", "27"}})
-            enter(field, digits);
+            keyIn(field, digits);
     }
 };
 
@@ -43,7 +35,7 @@ private slots:
     {
         ReceiptApp app;
         app.tap("CmdSave");
-        app.enter("TxtAmount", "100");
+        app.keyIn("TxtAmount", "100");
         app.tap("CmdAdd");
         app.fillCheque();
         app.type("TxtNoPayment", "3");
@@ -77,10 +69,10 @@ private slots:
                      {"TxtYears", "2013", "2222", "تاريخ"},     {"TxtDays", "32", "5", "تاريخ"},
                      {"TxtCheckNo", "2147483648", "", "الشيك"}, {"TxtBranch", "2147483648", "1", "الفرع"}};
         for (const auto &each : cases) {
-            app.enter(each.field, each.bad);
+            app.keyIn(each.field, each.bad);
             app.tap("CmdAdd");
             QVERIFY2(app.text("TxtError").contains(each.reason), qPrintable(each.field));
-            app.enter(each.field, each.good);
+            app.keyIn(each.field, each.good);
         }
         app.type("TxtNoPayment", "121");
         app.tap("CmdAdd");
