@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "FileChooser.h"
 #include "Fonts.h"
+#include "Http.h"
 #include "ItemFilters.h"
 #include "LocalizedStrings.h"
 #include "Order.h"
@@ -29,8 +30,9 @@ VendaroMobile::VendaroMobile(const Options &options) : m_navigator(std::make_uni
 
 VendaroMobile::~VendaroMobile()
 {
-    // Layouts go before the screens they show, and screens before the database they read. No answer may
-    // reach a screen that is gone.
+    // Uploads in flight hear that they failed while the database is still open, and no chosen file reaches a
+    // screen that is gone. Layouts go before the screens they show, and screens before the database they read.
+    Http::drain();
     FileChooser::shared().cancel();
     m_engine.reset();
     m_navigator.reset();

@@ -4,6 +4,7 @@
 #include "Device.h"
 #include "ItemTree.h"
 #include "Mutation.h"
+#include "Order.h"
 #include "ScreenRegistry.h"
 #include "StandInServer.h"
 #include "Uploader.h"
@@ -31,8 +32,7 @@ QHash<QString, QString> storedDocuments()
                                     ifnull(Price, '') || ':' || ifnull(Price2, ''), ',')
                 FROM StockTransactions L WHERE L.Code = H.Code AND L.Type = H.Type) AS Lines,
                (SELECT group_concat(Amount, ',') FROM TblTransactions T WHERE T.Code = H.Code AND T.Type = H.Type)
-                   AS Amounts,
-               EXISTS (SELECT 1 FROM Customers WHERE Code = CAST(H.Customer AS INTEGER)) AS HasCustomer
+                   AS Amounts
         FROM Header H WHERE H.Type IN ('O', 'X', 'C', 'S', 'P') ORDER BY H.rowid)",
                        {}, [&](const Row &row) {
                            QStringList values;
@@ -50,6 +50,26 @@ bool mayChangeDocuments(const QString &screen, const QString &control)
     static const QStringList controls{"CmdSave", "CmdConfirm", "CmdExport"};
     static const QStringList screens{"SqlOperations", "DbAdmin", "SyncFromFile", "Deposit", "Password"};
     return controls.contains(control) || screens.contains(screen);
+}
+
+/// The controls that store, reopen, delete and send, which a finger that taps anything seldom finds.
+bool isDecisive(const QQuickItem *item)
+{
+    static const QStringList decisive{"CmdSave", "CmdEdit", "Cmdd",         "CmdConfirm",
+                                      "Cmd",     "CmdAdd",  "CmdMarkUnsent"};
+    return decisive.contains(item->objectName());
+}
+
+void openDayBrowser(Driver &app)
+{
+    app.tap("OpenAllOrders");
+    app.tap("partiesGrid/0");
+}
+
+void openSendHub(Driver &app)
+{
+    app.tap("OpenSendAll");
+    app.tap("OpenSendAllOrdersView");
 }
 
 bool takesText(const QQuickItem *item)
@@ -87,6 +107,8 @@ public:
             m_answered = false;
             const QHash<QString, QString> before = storedDocuments();
             const QString screen = m_app->screen();
+            // What the checkout shows is what its save must store.
+            m_shown = screen == "ChecoutView" ? std::optional(Order::Ord) : std::nullopt;
             step();
             judge(before, screen);
             if (QTest::currentTestFailed())
@@ -130,8 +152,8 @@ private:
             if (m_dice.oneIn(2))
                 m_app->push(m_dice.pick(ScreenRegistry::all()));
             else
-                m_dice.pick(std::array{visitFirstCustomer, visitFirstCustomer, fillOrder, fillReceipt})(
-                    *m_app);
+                m_dice.pick(std::array{visitFirstCustomer, fillOrder, fillOrder, fillReceipt, openDayBrowser,
+                                       openSendHub})(*m_app);
         } catch (const DatabaseError &) {
             throw;
         } catch (const std::runtime_error &) {
@@ -157,27 +179,60 @@ private:
                                mayChangeDocuments(m_app->screen(), m_control);
         for (auto document = before.begin(); document != before.end(); ++document) {
             const bool wasUnsent = document->split(fieldEnd).value(1) == "0";
+            const bool isUnsent = after.value(document.key()).split(fieldEnd).value(1) == "0";
+            // The server would get it twice.
+            if (!wasUnsent && isUnsent && m_control != "CmdMarkUnsent" && !mayChangeDocuments(screen, {}))
+                QFAIL(qPrintable(QStringLiteral("%1 went back to the send list by a tap on %2 on %3")
+                                     .arg(document.key(), m_control, screen)));
             if (!wasUnsent || after.value(document.key()) == *document)
                 continue;
+            if (isAllowed && after.contains(document.key()))
+                checkStored(document.key());
             if (!isAllowed) {
                 QFAIL(qPrintable(
                     QStringLiteral("%1 changed on %2 by a tap on %3: %4 became %5")
                         .arg(document.key(), screen, m_control, *document, after.value(document.key()))));
             }
-            if (after.contains(document.key()))
+            if (after.contains(document.key()) && m_shown && m_control == "CmdSave")
                 ++changed;
         }
         for (auto document = after.begin(); document != after.end(); ++document) {
             if (before.contains(document.key()))
                 continue;
             ++stored;
-            // Each of its rows names a customer who exists.
-            for (const QString &header : document->split(rowEnd, Qt::SkipEmptyParts)) {
-                if (!header.endsWith(QString(fieldEnd) + '1'))
-                    QFAIL(qPrintable(
-                        QStringLiteral("%1 was stored for nobody: %2").arg(document.key(), header)));
-            }
+            checkStored(document.key());
+            const QStringList key = document.key().split(' ');
+            const bool isForNobody =
+                database()
+                    .value("SELECT count(*) FROM Header H WHERE Type = ? AND Code = ? AND NOT EXISTS "
+                           "(SELECT 1 FROM Customers WHERE Code = CAST(H.Customer AS INTEGER))",
+                           {key.first(), key.last()})
+                    .toBool();
+            if (isForNobody)
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 was stored for nobody: %2").arg(document.key(), *document)));
         }
+    }
+
+    /// A document that the checkout has just stored holds what it showed.
+    void checkStored(const QString &document)
+    {
+        if (!m_shown || m_control != "CmdSave")
+            return;
+        const QStringList key = document.split(' ');
+        if (key.first() != m_shown->Hdr.Type || key.first() == DocumentType::Receipt)
+            return;
+        const double stored =
+            database()
+                .value("SELECT total((ifnull(QTY, 0) + ifnull(Price2 * Equivalance, 0)) * Price) "
+                       "FROM StockTransactions WHERE Type = ? AND Code = ?",
+                       {key.first(), key.last()})
+                .toDouble();
+        if (std::abs(stored - orderTotal(*m_shown)) > 0.005)
+            QFAIL(qPrintable(QStringLiteral("%1 was stored worth %2, while the checkout showed %3")
+                                 .arg(document)
+                                 .arg(stored)
+                                 .arg(orderTotal(*m_shown))));
     }
 
     void step()
@@ -194,11 +249,19 @@ private:
                 {m_dice.below(m_app->window().width()), m_dice.below(m_app->window().height())});
         }
 
-        const QQuickItem *target = m_dice.pick(targets);
+        QList<QQuickItem *> decisive = targets;
+        decisive.removeIf([](const QQuickItem *item) { return !isDecisive(item); });
+        const QQuickItem *target =
+            !decisive.isEmpty() && m_dice.oneIn(4) ? m_dice.pick(decisive) : m_dice.pick(targets);
         m_control = target->objectName();
         trace(target->objectName());
         const bool isBox = takesText(target);
-        m_app->tapAt(drawnRect(target).center().toPoint());
+        const QPoint point = drawnRect(target).center().toPoint();
+        m_app->tapAt(point);
+        if (!isBox && m_dice.oneIn(8)) {
+            trace("again");
+            m_app->tapAt(point);
+        }
         if (isBox) {
             QTest::sendKeyEvent(QTest::Click, &m_app->window(), Qt::Key_unknown,
                                 QString::fromUtf8(awkwardValue(m_dice)).left(30), Qt::NoModifier);
@@ -214,6 +277,7 @@ private:
 
 public:
     qsizetype stored = 0;
+    /// Reopened documents that the checkout stored again.
     qsizetype changed = 0;
     /// What the server accepted: documents, customers and photographs.
     qsizetype sent = 0;
@@ -223,6 +287,7 @@ private:
     QSet<QString> &m_seen;
     QString m_control;
     bool m_answered = false;
+    std::optional<OrderClass> m_shown;
     StillCamera m_camera{dataDir()};
     StandInServer m_server{smallCompany(30, 4)};
     Answers m_answers{m_server.company};
@@ -230,13 +295,6 @@ private:
 };
 
 } // namespace
-
-/// Qt's software renderer leaves some textures of its own unfreed. The application makes none.
-/// And a round can end while a request is in flight, which nothing ever cancels.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:QSGTexture::QSGTexture\nleak:libQt6Network.so";
-}
 
 class RandomTapsTest : public QObject {
     Q_OBJECT
@@ -253,11 +311,10 @@ private slots:
             stored += walk.stored;
             changes += walk.changed;
             accepted += walk.sent;
-            qInfo(
-                "%d taps, on %lld of %lld screens; %lld documents stored, %lld changed, %lld accepted by the "
-                "server",
-                std::min(done + tapsPerWalk, taps), seen.size(), ScreenRegistry::all().size(), stored,
-                changes, accepted);
+            qInfo("%d taps, on %lld of %lld screens; %lld documents stored, %lld reopened and stored again, "
+                  "%lld accepted by the server",
+                  std::min(done + tapsPerWalk, taps), seen.size(), ScreenRegistry::all().size(), stored,
+                  changes, accepted);
         }
 
         QStringList unseen;

@@ -31,6 +31,12 @@ void droppingUnreadableFile(QtMsgType type, const QMessageLogContext &context, c
 
 } // namespace
 
+/// Qt's software renderer leaves some textures of its own unfreed. The application makes none.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:QSGTexture::QSGTexture";
+}
+
 UnreadableFile::UnreadableFile()
 {
     outerHandler = qInstallMessageHandler(droppingUnreadableFile);
