@@ -180,7 +180,7 @@ void Database::transaction(const std::function<void()> &work)
     } catch (...) {
         // After a full disk SQLite has rolled back by itself, and this finds nothing left to undo.
         m_connection->tryExec(nested ? "ROLLBACK TO work; RELEASE work" : "ROLLBACK");
-        m_fileRevision = nextRevision();
+        forgetChanges();
         throw;
     }
 }
@@ -216,13 +216,31 @@ void Database::confined(const std::function<void()> &work)
     work();
 }
 
-quint64 Database::revision(std::initializer_list<const char *> tables)
+void Database::noticeOtherConnections()
 {
     // data_version moves when another connection commits.
     const qint64 dataVersion = value("PRAGMA data_version").toLongLong();
     if (std::exchange(m_dataVersion, dataVersion) != dataVersion)
-        m_fileRevision = nextRevision();
+        forgetChanges();
+}
 
+void Database::forgetChanges()
+{
+    m_fileRevision = nextRevision();
+    for (RowChanges &changes : m_rowChanges)
+        changes = {};
+}
+
+Database::RowChanges Database::takeRowChanges(const char *table)
+{
+    noticeOtherConnections();
+    RowChanges &changes = m_rowChanges[QByteArray(table).toLower()];
+    return std::exchange(changes, RowChanges{.isWhole = false});
+}
+
+quint64 Database::revision(std::initializer_list<const char *> tables)
+{
+    noticeOtherConnections();
     quint64 latest = m_fileRevision;
     for (const char *table : tables)
         latest = std::max(latest, m_tableRevisions.value(QByteArray(table).toLower()));
@@ -231,12 +249,27 @@ quint64 Database::revision(std::initializer_list<const char *> tables)
 
 void Database::watchChanges()
 {
+    // More rows than this are copied again as fast as they are followed.
+    static constexpr qsizetype mostRowsFollowed = 2000;
     static constexpr auto touch = [](void *self, const char *table) {
         static_cast<Database *>(self)->m_tableRevisions[QByteArray(table).toLower()] = nextRevision();
     };
+    static constexpr auto followedRows = [](void *self, const char *table) -> RowChanges * {
+        auto &followed = static_cast<Database *>(self)->m_rowChanges;
+        const auto found = followed.find(QByteArray(table).toLower());
+        return found == followed.end() || found->isWhole ? nullptr : &*found;
+    };
     sqlite3_update_hook(
         m_connection->getHandle(),
-        [](void *self, int, const char *, const char *table, sqlite3_int64) { touch(self, table); }, this);
+        [](void *self, int, const char *, const char *table, sqlite3_int64 rowid) {
+            touch(self, table);
+            if (RowChanges *changes = followedRows(self, table)) {
+                changes->rows.insert(rowid);
+                if (changes->rows.size() > mostRowsFollowed)
+                    *changes = {};
+            }
+        },
+        this);
 
     // The update hook misses a table that is emptied, created, dropped or renamed as a whole.
     sqlite3_set_authorizer(
@@ -250,7 +283,21 @@ void Database::watchChanges()
                 touch(self, first);
             else if (action == SQLITE_ALTER_TABLE)
                 touch(self, second);
-            return SQLITE_OK;
+
+            auto *db = static_cast<Database *>(self);
+            const QByteArray table = QByteArray(action == SQLITE_ALTER_TABLE ? second : first).toLower();
+            const auto found = db->m_rowChanges.find(table);
+            if (found == db->m_rowChanges.end())
+                return SQLITE_OK;
+            if (action == SQLITE_CREATE_TABLE || action == SQLITE_DROP_TABLE || action == SQLITE_ALTER_TABLE)
+                *found = {};
+            // A DROP TABLE asks next for the deletion of its rows, and ignoring that would keep the table.
+            if (action == SQLITE_DROP_TABLE)
+                db->m_droppedTable = table;
+            if (action != SQLITE_DELETE || std::exchange(db->m_droppedTable, {}) == table)
+                return SQLITE_OK;
+            // Deleting row by row, in place of emptying the table at once, tells the update hook of each row.
+            return SQLITE_IGNORE;
         },
         this);
 }

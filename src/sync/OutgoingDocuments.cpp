@@ -29,7 +29,8 @@ QString lineQuery(Database &db, const QString &type, BarCodes barCodes)
         SELECT Code, Type, L.ItemCode, QTY, Bonos, L.Price, Price2, Equivalance, Remarks, I.ItemName, %1 AS BarCode,
                iif(Price2 * Equivalance, ifnull(QTY, 0) + Price2 * Equivalance, QTY) AS WholeQTY
         FROM StockTransactions L
-        LEFT JOIN ItemFacts I ON I.rowid = (SELECT max(rowid) FROM ItemFacts WHERE ItemCode = L.ItemCode)
+        LEFT JOIN ItemFacts I
+            ON I.rowid = (SELECT rowid FROM ItemFacts WHERE ItemCode = L.ItemCode ORDER BY ItemRow DESC LIMIT 1)
         %2 ORDER BY LiNumber, L.rowid)";
     return sql.arg(barCodes == BarCodes::Read ? "(SELECT BarCode FROM Item WHERE rowid = I.ItemRow)" : "NULL",
                    chosen);
