@@ -30,8 +30,9 @@ VendaroMobile::VendaroMobile(const Options &options) : m_navigator(std::make_uni
 
 VendaroMobile::~VendaroMobile()
 {
-    // Uploads in flight hear that they failed while the database is still open, and no chosen file reaches a
-    // screen that is gone. Layouts go before the screens they show, and screens before the database they read.
+    // Uploads in flight hear that they failed while the database is still open, and no chosen file reaches
+    // a screen that is gone. Layouts go before the screens they show, and screens before the database they
+    // read.
     Http::drain();
     FileChooser::shared().cancel();
     m_engine.reset();
