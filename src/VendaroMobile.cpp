@@ -2,7 +2,9 @@
 
 #include "Connection.h"
 #include "Database.h"
+#include "FileChooser.h"
 #include "Fonts.h"
+#include "Http.h"
 #include "ItemFilters.h"
 #include "LocalizedStrings.h"
 #include "Order.h"
@@ -28,7 +30,11 @@ VendaroMobile::VendaroMobile(const Options &options) : m_navigator(std::make_uni
 
 VendaroMobile::~VendaroMobile()
 {
-    // Layouts go before the screens they show, and screens before the database they read.
+    // Uploads in flight hear that they failed while the database is still open, and no chosen file reaches
+    // a screen that is gone. Layouts go before the screens they show, and screens before the database they
+    // read.
+    Http::drain();
+    FileChooser::shared().cancel();
     m_engine.reset();
     m_navigator.reset();
     Connection::reset();
@@ -66,6 +72,7 @@ void VendaroMobile::openWindow(std::chrono::milliseconds splashTime)
     m_engine->setInitialProperties({
         {"navigator", QVariant::fromValue(m_navigator.get())},
         {"messages", QVariant::fromValue(&m_messages)},
+        {"files", QVariant::fromValue(&FileChooser::shared())},
         {"splashTime", static_cast<int>(splashTime.count())},
     });
     m_engine->load(QUrl("qrc:/qt/qml/Vendaro/Views/MainWindow.qml"));
@@ -85,5 +92,12 @@ bool VendaroMobile::eventFilter(QObject *watched, QEvent *event)
     const auto *press = static_cast<QKeyEvent *>(event);
     if (press->key() != Qt::Key_Back && press->key() != Qt::Key_Escape)
         return false;
-    return press->isAutoRepeat() || m_navigator->back();
+    if (press->isAutoRepeat())
+        return true;
+    // The file pop-up stands over every screen, so it answers first.
+    if (FileChooser &files = FileChooser::shared(); files.isOpen()) {
+        files.dismiss();
+        return true;
+    }
+    return m_navigator->back();
 }

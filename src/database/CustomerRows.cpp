@@ -1,5 +1,6 @@
 #include "CustomerRows.h"
 
+#include "Codes.h"
 #include "Database.h"
 #include "DeviceSettings.h"
 
@@ -25,4 +26,76 @@ void assignToSalesman(Database &db, double code)
 Rows warehouseRows(Database &db)
 {
     return db.rows("SELECT Code, Name FROM WareHouses");
+}
+
+namespace {
+
+bool isNameless(const QVariantMap &columns)
+{
+    return columns.contains("Name") && columns.value("Name").toString().trimmed().isEmpty();
+}
+
+} // namespace
+
+CustomerChange addCustomer(Database &db, const QVariantMap &columns)
+{
+    if (!columns.contains("Name") || isNameless(columns))
+        return CustomerChange::Nameless;
+    QVariantMap row{{"Telephone", ""},  {"Balance", 0},     {"Email", ""},   {"X", 0},
+                    {"Y", 0},           {"Cash", 0},        {"Cheque", 0},   {"Picture", ""},
+                    {"Active", 1},      {"MAXBalance", 0},  {"Remarks", ""}, {"Address", ""},
+                    {"CheqBalance", 0}, {"CompanyType", 0}, {"RegNo", 0},    {"IdNo", 0},
+                    {"Managername", 0}, {"City", 0},        {"Fax", 0},      {"Mobile", 0},
+                    {"PaymentType", 0}, {"Auth1", 0},       {"Auth1Id", 0},  {"Auth2", 0},
+                    {"Auth2Id", 0},     {"Sign1", ""},      {"Sign2", ""}};
+    row.insert(columns);
+    row.insert("Sts", CustomerOrigin::Device);
+    row.insert("Sync", CustomerSyncFlag::Waiting);
+
+    CustomerChange result = CustomerChange::Done;
+    db.transaction([&] {
+        if (!customerRow(db, row.value("Code").toDouble()).isEmpty()) {
+            result = CustomerChange::CodeTaken;
+            return;
+        }
+        const QStringList names = row.keys();
+        db.execute(QStringLiteral("INSERT INTO Customers (%1) VALUES (%2)")
+                       .arg(names.join(", "), QStringList(names.size(), "?").join(", ")),
+                   Values(row.values()));
+    });
+    return result;
+}
+
+CustomerChange changeCustomer(Database &db, double code, const QVariantMap &columns)
+{
+    if (isNameless(columns))
+        return CustomerChange::Nameless;
+    const double newCode = columns.value("Code", code).toDouble();
+    CustomerChange result = CustomerChange::Done;
+    db.transaction([&] {
+        if (customerRow(db, code).isEmpty()) {
+            result = CustomerChange::Gone;
+            return;
+        }
+        if (newCode != code && !customerRow(db, newCode).isEmpty()) {
+            result = CustomerChange::CodeTaken;
+            return;
+        }
+        QStringList assignments;
+        for (const QString &column : columns.keys())
+            assignments.append(column == "WareHouse" ? "WareHouse = ifnull(?, WareHouse)" : column + " = ?");
+        Values values(columns.values());
+        values.append(code);
+        db.execute(QStringLiteral("UPDATE Customers SET %1 WHERE Code = ?").arg(assignments.join(", ")),
+                   values);
+        if (newCode == code)
+            return;
+        for (const auto &[table, column] : {std::pair{"Header", "Customer"},
+                                            {"SalesManCustomers", "Customer"},
+                                            {"MyCustomerNotes", "Customer"},
+                                            {"CustomerImages", "CustomerCode"}})
+            db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column),
+                       {newCode, code});
+    });
+    return result;
 }

@@ -3,6 +3,8 @@
 
 #include "Row.h"
 
+#include <QVariantMap>
+
 class Database;
 
 /// The larger of the device code times 100000 and the largest customer code plus 1.
@@ -16,3 +18,13 @@ void assignToSalesman(Database &db, double code);
 
 /// {Code, Name} of every warehouse, in table order.
 Rows warehouseRows(Database &db);
+
+enum class CustomerChange { Done, Nameless, CodeTaken, Gone };
+
+/// Adds a customer made on the device, to be uploaded, with these columns; the others are empty as they are
+/// for the company's own. A name is needed, and a code that no one has; otherwise nothing is added.
+CustomerChange addCustomer(Database &db, const QVariantMap &columns);
+
+/// Changes a customer's details and, when `columns` gives another Code, his code wherever it is stored. A
+/// WareHouse of NULL keeps his own.
+CustomerChange changeCustomer(Database &db, double code, const QVariantMap &columns);

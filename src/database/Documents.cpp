@@ -2,6 +2,7 @@
 
 #include "Codes.h"
 #include "Database.h"
+#include "StoredDocuments.h"
 
 QString lineTable(const QString &type)
 {
@@ -46,4 +47,109 @@ void deleteDocument(Database &db, int code, const QString &type)
         for (const QString &table : {QStringLiteral("Header"), lineTable(type)})
             db.execute(QStringLiteral("DELETE FROM %1 WHERE Code = ? AND Type = ?").arg(table), {code, type});
     });
+}
+
+namespace {
+
+/// The status of the last header row of the document; nothing when there is none.
+std::optional<int> storedStatus(Database &db, const QString &type, int code)
+{
+    const QVariant status = db.value(
+        "SELECT Status FROM Header WHERE Type = ? AND Code = ? ORDER BY rowid DESC LIMIT 1", {type, code});
+    return status.isNull() ? std::nullopt : std::optional(status.toInt());
+}
+
+Stored unsentOrNot(Database &db, const QString &type, int code)
+{
+    const std::optional<int> status = storedStatus(db, type, code);
+    return !status ? Stored::Gone : *status == DocumentStatus::Sent ? Stored::Sent : Stored::Done;
+}
+
+/// A new document keeps its code unless another document has taken it since it was started.
+void takeFreeCode(Database &db, Header &header)
+{
+    if (storedStatus(db, header.Type, header.Code))
+        header.Code = NextDocumentCode(db, header.Type);
+}
+
+} // namespace
+
+Stored storeDocument(Database &db, const OrderClass &document, Header &header, const QString &sign,
+                     const QString &outTime)
+{
+    Stored result = Stored::Done;
+    db.transaction([&] {
+        if (document.edit) {
+            result = unsentOrNot(db, header.Type, header.Code);
+            if (result != Stored::Done)
+                return;
+            deleteDocument(db, header.Code, header.Type);
+        } else {
+            takeFreeCode(db, header);
+            // The code may have been a deleted order's, whose lines the stock query has already reported.
+            if (header.Type == DocumentType::Order)
+                db.execute("DELETE FROM ItemQTY WHERE Code = ?", {header.Code});
+        }
+        insertHeader(db, header, sign, outTime);
+
+        constexpr int showInReport = 0;
+        Statement insert =
+            db.prepare("INSERT INTO StockTransactions VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        int lineNumber = 0;
+        for (const StockTrans &line : storableLines(document)) {
+            insert.execute({header.Code, header.Type, line.ItemCode, line.QTY, line.Bonos, line.Price,
+                            line.Remarks, StockDirection(header.Type), line.QTY1, ++lineNumber, line.Unit,
+                            line.Equivalance, line.Discount, line.ExpDate, showInReport});
+        }
+    });
+    return result;
+}
+
+void storeReceipt(Database &db, Header &header, const QList<TblTrans> &lines, const QString &outTime)
+{
+    db.transaction([&] {
+        takeFreeCode(db, header);
+        insertHeader(db, header, "", outTime);
+        constexpr int currency = 1;
+        for (const TblTrans &line : lines) {
+            db.insert("TblTransactions",
+                      {header.Code, header.Type, line.Amount, line.PaymentType, line.CheqNo, line.DueDate,
+                       line.Bank, line.Branch, line.Remarks, CreditDebitSign, currency});
+        }
+    });
+}
+
+Stored reopenDocument(Database &db, const QString &type, int code, OrderClass &opened)
+{
+    Stored result = Stored::Done;
+    db.transaction([&] {
+        result = unsentOrNot(db, type, code);
+        if (result == Stored::Done)
+            opened = *loadForChange(db, type, code);
+    });
+    return result;
+}
+
+Stored deleteUnsent(Database &db, const QString &type, int code)
+{
+    Stored result = Stored::Done;
+    db.transaction([&] {
+        result = unsentOrNot(db, type, code);
+        if (result == Stored::Done)
+            deleteDocument(db, code, type);
+    });
+    return result;
+}
+
+Stored markUnsent(Database &db, const QString &type, int code)
+{
+    Stored result = Stored::Done;
+    db.transaction([&] {
+        if (!storedStatus(db, type, code))
+            result = Stored::Gone;
+        else
+            db.execute("UPDATE Header SET Status = ? WHERE Code = ? AND Type = ?",
+                       {DocumentStatus::Unsent, code, type});
+    });
+    return result;
 }

@@ -1,7 +1,8 @@
 // The statements on stored documents that more than one screen needs.
 #pragma once
 
-#include "Header.h"
+#include "Order.h"
+#include "Payment.h"
 
 class Database;
 
@@ -16,3 +17,25 @@ void insertHeader(Database &db, const Header &header, const QString &sign, const
 
 /// Deletes a document's header and its lines, all or nothing.
 void deleteDocument(Database &db, int code, const QString &type);
+
+/// What became of an action on a stored document. Each checks the stored status in its own transaction, so a
+/// screen that read the document earlier cannot act on one that has been sent or deleted since.
+enum class Stored { Done, Sent, Gone };
+
+/// Stores an open document with its lines as unsent, all or nothing. A reopened one replaces its stored self,
+/// which must still be unsent; a new one whose code another document has taken meanwhile takes the next.
+/// `header` carries the code that was used.
+Stored storeDocument(Database &db, const OrderClass &document, Header &header, const QString &sign,
+                     const QString &outTime);
+
+/// Stores a receipt with its payment lines as unsent, under the next free code if its own has been taken.
+void storeReceipt(Database &db, Header &header, const QList<TblTrans> &lines, const QString &outTime);
+
+/// The unsent document as an open one, loaded for change.
+Stored reopenDocument(Database &db, const QString &type, int code, OrderClass &opened);
+
+/// Deletes an unsent document with its lines.
+Stored deleteUnsent(Database &db, const QString &type, int code);
+
+/// Puts a stored document back on the send list.
+Stored markUnsent(Database &db, const QString &type, int code);

@@ -70,7 +70,8 @@ Rows documentLines(Database &db, const QString &type, int code)
     return db.rows(R"(
         SELECT L.*, ifnull(I.ItemName, L.ItemCode) AS ItemName, I.Serial
         FROM StockTransactions L
-        LEFT JOIN ItemFacts I ON I.rowid = (SELECT max(rowid) FROM ItemFacts WHERE ItemCode = L.ItemCode)
+        LEFT JOIN ItemFacts I
+            ON I.rowid = (SELECT rowid FROM ItemFacts WHERE ItemCode = L.ItemCode ORDER BY ItemRow DESC LIMIT 1)
         WHERE L.Type = ? AND L.Code = ? ORDER BY L.LiNumber)",
                    {type, code});
 }

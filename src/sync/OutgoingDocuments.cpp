@@ -29,17 +29,19 @@ QString lineQuery(Database &db, const QString &type, BarCodes barCodes)
         SELECT Code, Type, L.ItemCode, QTY, Bonos, L.Price, Price2, Equivalance, Remarks, I.ItemName, %1 AS BarCode,
                iif(Price2 * Equivalance, ifnull(QTY, 0) + Price2 * Equivalance, QTY) AS WholeQTY
         FROM StockTransactions L
-        LEFT JOIN ItemFacts I ON I.rowid = (SELECT max(rowid) FROM ItemFacts WHERE ItemCode = L.ItemCode)
+        LEFT JOIN ItemFacts I
+            ON I.rowid = (SELECT rowid FROM ItemFacts WHERE ItemCode = L.ItemCode ORDER BY ItemRow DESC LIMIT 1)
         %2 ORDER BY LiNumber, L.rowid)";
     return sql.arg(barCodes == BarCodes::Read ? "(SELECT BarCode FROM Item WHERE rowid = I.ItemRow)" : "NULL",
                    chosen);
 }
 
-/// What the salesman entered, without what is looked up in other tables.
+/// What the salesman entered, without what is looked up in other tables. The customer's code is left out: it
+/// changes when his code is changed, and the document that the server holds is the same.
 QVariantList contentOf(const OutgoingDocument &document)
 {
     QVariantList content;
-    for (const char *column : {"Customer", "Dat", "Tim", "OutTime", "Remarks", "Discount", "Warehouse2"})
+    for (const char *column : {"Dat", "Tim", "OutTime", "Remarks", "Discount", "Warehouse2"})
         content.append(document.header.value(column));
     for (const Row &line : document.lines) {
         for (const char *column :

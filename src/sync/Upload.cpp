@@ -31,7 +31,13 @@ Upload documentsUpload(Database &db, const QString &type, const QList<int> &code
                 OutgoingDocuments accepted = sent;
                 accepted.removeIf(
                     [&](const OutgoingDocument &document) { return !named.contains(document.code()); });
-                return dispose(db, type, accepted, disposal);
+                dispose(db, type, accepted, disposal);
+                // One that was exported or deposited meanwhile has arrived too; one that was changed still
+                // waits.
+                QList<int> codes;
+                for (const OutgoingDocument &document : accepted)
+                    codes.append(document.code());
+                return accepted.size() - loadOutgoing(db, type, codes).size();
             }};
 }
 
@@ -43,7 +49,8 @@ Upload invoicesUpload(Database &db)
     const OutgoingDocuments sent = loadOutgoing(db, DocumentType::Invoice, codes);
     return {Upload::SaveOrders, SaveOrdersDocument(DocumentType::Invoice, sent, deviceCode(db), {}),
             sent.size(), [=](Database &db, const XmlElement &) {
-                return dispose(db, DocumentType::Invoice, sent, Disposal::MarkKeepingSignature);
+                dispose(db, DocumentType::Invoice, sent, Disposal::MarkKeepingSignature);
+                return sent.size();
             }};
 }
 

@@ -16,7 +16,8 @@ struct Upload {
     QString document;
     /// How many documents, customers or photographs it holds.
     qsizetype count;
-    /// Touches only what this upload holds, and returns how many of those no longer wait.
+    /// Touches only what this upload holds, and returns how many of those the server accepted and no longer
+    /// wait.
     std::function<qsizetype(Database &, const XmlElement &reply)> apply;
 };
 

@@ -19,7 +19,10 @@ void Navigator::push(ScreenId screen, const ScreenData &data)
 
 void Navigator::pop()
 {
-    truncate(std::max<qsizetype>(depth() - 1, 1));
+    qsizetype kept = depth() - 1;
+    while (kept > 1 && m_stack[kept - 1]->isFinished())
+        --kept;
+    truncate(std::max<qsizetype>(kept, 1));
     settle();
 }
 

@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "Messages.h"
 #include "Navigator.h"
+#include "Numbers.h"
 
 namespace {
 
@@ -45,6 +46,34 @@ void View::goBack()
         navigator()->pop();
 }
 
+void View::finish(const char *downTo)
+{
+    m_finished = true;
+    if (!downTo)
+        return;
+    const QList<View *> &stack = navigator()->m_stack;
+    for (qsizetype at = stack.indexOf(this) - 1; at > 0 && !stack[at]->inherits(downTo); --at)
+        stack[at]->m_finished = true;
+}
+
+void View::renumberCustomer(double old, double now)
+{
+    const View *root = this;
+    while (root->host())
+        root = root->host();
+    for (View *view : root->navigator()->findChildren<View *>()) {
+        ScreenData &data = view->m_data;
+        // The receipt screen has his name in Cod.
+        const bool isHis = data.value ? data.value == old : data.Cod == numberText(old);
+        if (!data.value && data.Cod == numberText(old))
+            data.Cod = numberText(now);
+        if (data.value == old)
+            data.value = now;
+        if (isHis)
+            view->customerRenumbered();
+    }
+}
+
 void View::push(ScreenId screen, const ScreenData &data)
 {
     navigator()->push(screen, data);
@@ -69,7 +98,8 @@ bool View::tryRead(const std::function<void()> &read)
     try {
         read();
         return true;
-    } catch (const DatabaseError &) {
+    } catch (const DatabaseError &error) {
+        qWarning("A read failed: %s", qPrintable(error.message()));
         return false;
     }
 }

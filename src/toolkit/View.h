@@ -45,6 +45,14 @@ public:
     /// Pops this screen.
     Q_INVOKABLE void goBack();
 
+    /// Says that the screen has done its work, with the screens under it down to the first of class
+    /// `downTo`, if one is given: the back action leads past them, and they are popped as it does.
+    void finish(const char *downTo = nullptr);
+    bool isFinished() const { return m_finished; }
+
+    /// Gives every screen of the application that is about this customer his new code.
+    void renumberCustomer(double old, double now);
+
 signals:
     void actionBarVisibleChanged();
 
@@ -57,10 +65,13 @@ protected:
     virtual void deactivate() {}
     /// The device's back action. Closes an open callout or pops a nested navigator, and says whether it did.
     virtual bool handleBack();
+    /// The customer's code in data() has changed.
+    virtual void customerRenumbered() {}
 
     void push(ScreenId screen, const ScreenData &data = {});
 
-    /// Runs a read whose failure shows nothing, and says whether it succeeded.
+    /// Runs a read, and says whether it succeeded. A failure is logged; the screen says what it could not
+    /// show.
     static bool tryRead(const std::function<void()> &read);
     /// Runs the writes as one transaction. If it fails nothing has changed, and the salesman is told
     /// `failure`. Change memory only after it has returned true.
@@ -73,5 +84,6 @@ private:
     ScreenData m_data;
     bool m_initialized = false;
     bool m_active = false;
+    bool m_finished = false;
     bool m_actionBarVisible = true;
 };

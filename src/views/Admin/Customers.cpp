@@ -23,16 +23,10 @@ void Customers::load(const Row &customer)
 
 void Customers::insert() const
 {
-    database().execute(R"(
-        INSERT INTO Customers (Code, Name, Telephone, Balance, Email, X, Y, Cash, Cheque, Picture, Active, MAXBalance,
-            Remarks, Sts, Address, CheqBalance, CompanyType, RegNo, IdNo, Managername, City, Fax, Mobile, PaymentType,
-            Auth1, Auth1Id, Auth2, Auth2Id, Sign1, Sign2, Sync)
-        VALUES (?, ?, ?, 0, '', 0, 0, 0, 0, '', 1, 0, '', ?, '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '', ?))",
-                       {m_code, m_name, m_telephone, CustomerOrigin::Device, CustomerSyncFlag::Waiting});
+    addCustomer(database(), {{"Code", m_code}, {"Name", m_name}, {"Telephone", m_telephone}});
 }
 
 void Customers::update() const
 {
-    database().execute("UPDATE Customers SET Name = ?, Telephone = ? WHERE Code = ?",
-                       {m_name, m_telephone, m_code});
+    changeCustomer(database(), m_code, {{"Name", m_name}, {"Telephone", m_telephone}});
 }

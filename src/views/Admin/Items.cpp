@@ -56,7 +56,7 @@ void Items::activate()
 Rows Items::read() const
 {
     keepItemsCurrent(database());
-    return database().rows("SELECT ItemCode AS Code, ItemName AS Name FROM ItemFacts");
+    return database().rows("SELECT ItemCode AS Code, ItemName AS Name FROM ItemFacts ORDER BY ItemRow");
 }
 
 void Items::load(const Row &listed)

@@ -1,5 +1,6 @@
 #include "RecordEditor.h"
 
+#include "Messages.h"
 #include "Numbers.h"
 #include "Screen.h"
 
@@ -22,6 +23,9 @@ void RecordEditor::choose(int row)
 
 void RecordEditor::save()
 {
+    // A second tap finds the form emptied for the next record.
+    if (m_name.trimmed().isEmpty())
+        return Messages::showFailure(tr("أدخل الاسم أولاً."));
     const bool stored = tryWrite(tr("تعذّر الحفظ، ولم يتغيّر شيء."), [this] {
         if (!m_isNew)
             return update();
@@ -29,6 +33,7 @@ void RecordEditor::save()
         insert();
     });
     if (stored) {
+        Messages::showSuccess(tr("تم الحفظ."));
         this->stored();
         startNew();
     }

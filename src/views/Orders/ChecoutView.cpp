@@ -26,31 +26,6 @@ bool isStartedDocument(const Header &header)
     return header.Status == DocumentStatus::Open && types.contains(header.Type);
 }
 
-void insertLines(const Header &header, const QList<StockTrans> &lines)
-{
-    constexpr int showInReport = 0;
-    Statement insert = database().prepare(
-        "INSERT INTO StockTransactions VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    int lineNumber = 0;
-    for (const StockTrans &line : lines) {
-        insert.execute({header.Code, header.Type, line.ItemCode, line.QTY, line.Bonos, line.Price,
-                        line.Remarks, StockDirection(header.Type), line.QTY1, ++lineNumber, line.Unit,
-                        line.Equivalance, line.Discount, line.ExpDate, showInReport});
-    }
-}
-
-void storeDocument(const Header &header, const OrderClass &document, const QString &sign)
-{
-    if (document.edit) {
-        deleteDocument(database(), header.Code, header.Type);
-    } else if (header.Type == DocumentType::Order) {
-        // The code may have been a deleted order's, whose lines the stock query has already reported.
-        database().execute("DELETE FROM ItemQTY WHERE Code = ?", {header.Code});
-    }
-    insertHeader(database(), header, sign, Clock::instance().timeOfDayText());
-    insertLines(header, storableLines(document));
-}
-
 } // namespace
 
 ChecoutView::~ChecoutView()
@@ -170,20 +145,31 @@ void ChecoutView::save()
     const QString sign = m_signature.SignatureImageText();
 
     int nextOrderCode = 0;
+    Stored stored = Stored::Done;
     if (!tryWrite(tr("تعذّر حفظ المستند. ما أدخلته باقٍ، حاول مرة أخرى."), [&] {
-            storeDocument(header, Order::Ord, sign);
-            if (header.Type == DocumentType::Count)
+            stored = storeDocument(database(), Order::Ord, header, sign, Clock::instance().timeOfDayText());
+            if (stored == Stored::Done && header.Type == DocumentType::Count)
                 nextOrderCode = NextDocumentCode(database(), DocumentType::Order);
         }))
         return;
+    // Storing it again would send the company a second copy.
+    if (stored == Stored::Sent)
+        return Messages::showFailure(tr("أُرسل هذا المستند إلى الشركة أثناء تعديله، فلم يُحفظ التعديل."));
+    if (stored == Stored::Gone)
+        return Messages::showFailure(tr("حُذف هذا المستند أثناء تعديله، فلم يُحفظ التعديل."));
 
-    // This screen stays on the stack, and the signature must not pass to another document.
     m_signature.clear();
+    finish("CustomerDashBoardView");
     continueAfter(header, nextOrderCode);
 }
 
 void ChecoutView::activate()
 {
+    // A signature belongs to the document that it was given for.
+    const Header &open = Order::Ord.Hdr;
+    const QString document = QStringLiteral("%1 %2 %3").arg(open.Type).arg(open.Code).arg(open.Tim);
+    if (std::exchange(m_document, document) != document)
+        m_signature.clear();
     m_lines.load();
     m_discount = std::isnan(Order::Ord.Hdr.Discount) ? 0 : Order::Ord.Hdr.Discount;
     readWarehouse();

@@ -84,6 +84,8 @@ private:
     Callout m_freeTextPopup{this};
     DocumentExit m_documentExit{this};
     Position m_position;
+    /// The document that the signature was given for.
+    QString m_document;
     double m_discount = 0;
     double m_vatPercent = 0;
     bool m_cashDiscount = false;

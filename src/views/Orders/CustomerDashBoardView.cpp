@@ -7,6 +7,7 @@
 #include "DocumentExit.h"
 #include "Documents.h"
 #include "LocalizedStrings.h"
+#include "Messages.h"
 #include "Order.h"
 #include "RouteDays.h"
 #include "Screen.h"
@@ -149,10 +150,14 @@ void CustomerDashBoardView::closeVisit()
     goHome();
 }
 
-void CustomerDashBoardView::customerEdited(double code)
+void CustomerDashBoardView::customerEdited(double)
 {
-    m_code = numberText(code);
     activate();
+}
+
+void CustomerDashBoardView::customerRenumbered()
+{
+    m_code = data().Cod;
 }
 
 QString CustomerDashBoardView::historyType() const
@@ -187,7 +192,8 @@ void CustomerDashBoardView::activate()
     if (!m_customer.isEmpty())
         m_name = m_customer.text("Name");
     readRouteDays();
-    tryRead([this] { CheckDept(); });
+    if (!tryRead([this] { CheckDept(); }))
+        Messages::showFailure(tr("تعذّرت قراءة ديون الزبون."));
     emit customerChanged();
 }
 
@@ -237,6 +243,10 @@ void CustomerDashBoardView::takeDocument(int action)
 {
     if (!Connection::AllowOrders || !isActive())
         return;
+    bool exists = false;
+    tryRead([&] { exists = !customerRow(database(), customerCode()).isEmpty(); });
+    if (!exists)
+        return Messages::showFailure(tr("هذا الزبون لم يعد محفوظاً على الجهاز."));
     switch (action) {
     case GridOrder:
         return BuildOrder(DocumentType::Order, Connection::GridEntry, Screen::gridView);

@@ -54,6 +54,7 @@ public:
 
     double customerCode() const override { return toNumber(m_code); }
     void customerEdited(double code) override;
+    void customerRenumbered() override;
     double latitude() const override { return m_customer.number("X"); }
     double longitude() const override { return m_customer.number("Y"); }
     QString historyType() const override;

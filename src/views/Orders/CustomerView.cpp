@@ -43,15 +43,13 @@ void CustomerView::saveQuickAdd()
     if (!isCustomerCode(code))
         return refuse(tr("رقم الزبون يجب أن يكون عدداً صحيحاً أكبر من صفر."));
 
-    bool isInUse = false;
-    if (!tryWrite(tr("تعذّر حفظ الزبون."), [&] {
-            isInUse = !customerRow(database(), code).isEmpty();
-            if (!isInUse)
-                insertCustomer(code);
-        }))
+    CustomerChange added = CustomerChange::Done;
+    if (!tryWrite(tr("تعذّر حفظ الزبون."), [&] { added = insertCustomer(code); }))
         return;
-    if (isInUse)
+    if (added == CustomerChange::CodeTaken)
         return refuse(tr("هذا الرقم مستخدم لزبون آخر."));
+    if (added == CustomerChange::Nameless)
+        return refuse(tr("أدخل اسم الزبون."));
 
     const ScreenData customer = customerRecord(typedText(m_newName), code);
     m_newName.clear();
@@ -79,22 +77,23 @@ void CustomerView::activate()
     search({});
 }
 
-void CustomerView::insertCustomer(double code) const
+CustomerChange CustomerView::insertCustomer(double code) const
 {
     const Row chosen = m_warehouses.current();
-    database().execute(R"(
-        INSERT INTO Customers (Code, Name, Telephone, Address, WareHouse, Picture, Sts, Sync,
-            Email, Remarks, Cash, Cheque, Active, Balance, X, Y, MAXBalance, CheqBalance, Discount, PriceList,
-            CompanyType, RegNo, IdNo, Managername, City, Fax, Mobile, PaymentType,
-            Auth1, Auth1Id, Auth2, Auth2Id, Sign1, Sign2)
-        VALUES (?, ?, ?, ?, ?, ?, ?, ?,
-            '', '', 1, 1, 1, 0, 0, 0, 0, 0, 0, 0,
-            0, 0, 0, 0, 0, 0, 0, 0,
-            0, 0, 0, 0, 0, 0))",
-                       {code, typedText(m_newName), typedText(m_newTelephone), typedText(m_newAddress),
-                        chosen.isEmpty() ? MainWarehouse : chosen.value("Code"), CustomerPicturePlaceholder,
-                        CustomerOrigin::Device, CustomerSyncFlag::Waiting});
-    assignToSalesman(database(), code);
+    const CustomerChange added =
+        addCustomer(database(), {{"Code", code},
+                                 {"Name", typedText(m_newName)},
+                                 {"Telephone", typedText(m_newTelephone)},
+                                 {"Address", typedText(m_newAddress)},
+                                 {"WareHouse", chosen.isEmpty() ? MainWarehouse : chosen.value("Code")},
+                                 {"Picture", CustomerPicturePlaceholder},
+                                 {"Cash", 1},
+                                 {"Cheque", 1},
+                                 {"Sign1", 0},
+                                 {"Sign2", 0}});
+    if (added == CustomerChange::Done)
+        assignToSalesman(database(), code);
+    return added;
 }
 
 void CustomerView::refuse(const QString &reason)

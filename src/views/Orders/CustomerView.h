@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Callout.h"
+#include "CustomerRows.h"
 #include "Visit.h"
 
 class CustomerView : public VisitList {
@@ -34,7 +35,7 @@ protected:
     void activate() override;
 
 private:
-    void insertCustomer(double code) const;
+    CustomerChange insertCustomer(double code) const;
     void refuse(const QString &reason);
 
     bool m_mayAdd = true;

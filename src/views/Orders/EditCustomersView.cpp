@@ -6,6 +6,8 @@
 #include "Database.h"
 #include "Messages.h"
 #include "Numbers.h"
+#include "Order.h"
+#include "Payment.h"
 #include "TypedText.h"
 
 #include <cmath>
@@ -25,15 +27,33 @@ void EditCustomersView::save()
         return;
     }
 
-    bool isTaken = false;
+    const double old = m_stored.number("Code");
+    CustomerChange changed = CustomerChange::Done;
     const bool written = tryWrite(tr("تعذّر حفظ بيانات الزبون."), [&] {
-        isTaken = code != m_stored.number("Code") && !customerRow(database(), code).isEmpty();
-        if (!isTaken)
-            store(code);
+        // With no warehouse picked, he keeps the one that the list does not have.
+        changed = changeCustomer(database(), old,
+                                 {{"Code", code},
+                                  {"Name", typedText(m_name)},
+                                  {"Telephone", typedText(m_telephone)},
+                                  {"Address", typedText(m_address)},
+                                  {"WareHouse", m_warehouses.current().value("Code")}});
     });
-    if (isTaken) {
+    if (!written)
+        return;
+    if (changed == CustomerChange::CodeTaken) {
         Messages::showFailure(tr("هذا الرقم مستعمل لزبون آخر."));
-    } else if (written) {
+    } else if (changed == CustomerChange::Gone) {
+        Messages::showFailure(tr("لم يعد هذا الزبون محفوظاً على الجهاز."));
+    } else if (changed == CustomerChange::Nameless) {
+        Messages::showFailure(tr("أدخل اسم الزبون."));
+    } else {
+        // The open document and every screen of his go on under the new code.
+        if (Order::Ord.Hdr.Customer == old)
+            Order::Ord.Hdr.Customer = code;
+        if (Payment::Pay && Payment::Pay->Hdr.Customer == old)
+            Payment::Pay->Hdr.Customer = code;
+        if (code != old)
+            renumberCustomer(old, code);
         auto *dashboard = hostAs<CustomerHost>();
         dashboard->customerEdited(code);
         dashboard->showPane(CustomerHost::CardPane);
@@ -63,24 +83,4 @@ void EditCustomersView::activate()
     m_address = m_stored.text("Address");
     m_warehouses.choose("Code", m_stored.number("WareHouse"));
     emit formChanged();
-}
-
-void EditCustomersView::store(double code) const
-{
-    const double old = m_stored.number("Code");
-    Database &db = database();
-    // With no warehouse picked, he keeps the one that the list does not have.
-    db.execute("UPDATE Customers SET Code = ?, Name = ?, Telephone = ?, Address = ?, WareHouse = ifnull(?, "
-               "WareHouse) "
-               "WHERE Code = ?",
-               {code, typedText(m_name), typedText(m_telephone), typedText(m_address),
-                m_warehouses.current().value("Code"), old});
-    if (code == old)
-        return;
-
-    for (const auto &[table, column] : {std::pair{"Header", "Customer"},
-                                        {"SalesManCustomers", "Customer"},
-                                        {"MyCustomerNotes", "Customer"},
-                                        {"CustomerImages", "CustomerCode"}})
-        db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column), {code, old});
 }

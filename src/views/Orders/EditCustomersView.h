@@ -31,8 +31,6 @@ protected:
     void activate() override;
 
 private:
-    void store(double code) const;
-
     Row m_stored;
     QString m_code;
     QString m_name;

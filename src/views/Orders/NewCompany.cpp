@@ -4,6 +4,7 @@
 #include "CustomerRows.h"
 #include "Database.h"
 #include "DocumentExit.h"
+#include "Messages.h"
 #include "Screen.h"
 #include "TypedText.h"
 
@@ -16,12 +17,19 @@ void NewCompany::setText(const QString &box, const QString &text)
 void NewCompany::save()
 {
     double code = 0;
-    if (isActive() && tryWrite(tr("تعذّر حفظ الزبون."), [&] {
+    CustomerChange added = CustomerChange::Done;
+    if (!isActive() || !tryWrite(tr("تعذّر حفظ الزبون."), [&] {
             code = NewCustomerCode(database());
-            insertCustomer(code);
-            assignToSalesman(database(), code);
+            added = insertCustomer(code);
+            if (added == CustomerChange::Done)
+                assignToSalesman(database(), code);
         }))
-        push(Screen::CustomerDashBoardView, customerRecord(text("TxtCompanyName"), code));
+        return;
+    if (added == CustomerChange::Nameless)
+        return Messages::showFailure(tr("أدخل اسم الشركة أولاً."));
+    // Back from the new customer leads past this form, which has done its work.
+    finish();
+    push(Screen::CustomerDashBoardView, customerRecord(text("TxtCompanyName"), code));
 }
 
 QString NewCompany::text(const char *box) const
@@ -29,33 +37,27 @@ QString NewCompany::text(const char *box) const
     return typedText(m_texts.value(box).toString());
 }
 
-void NewCompany::insertCustomer(double code) const
+CustomerChange NewCompany::insertCustomer(double code) const
 {
-    database().execute(R"(
-        INSERT INTO Customers (Code, Name, Telephone, Address, CompanyType, RegNo, IdNo, Managername,
-            City, Fax, Mobile, Auth1, Auth1Id, Auth2, Auth2Id, PaymentType, Sign1, Sign2, Sts, Sync,
-            Email, Remarks, Picture, Active, Balance, X, Y, Cash, Cheque, MAXBalance, CheqBalance)
-        VALUES (?, ?, ?, ?, ?, ?, ?, ?,
-            ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,
-            '', '', '0', 1, 0, 0, 0, 0, 0, 0, 0))",
-                       {code,
-                        text("TxtCompanyName"),
-                        text("TxtCompanyTel"),
-                        text("TxtCompanyAddress"),
-                        text("TxtCompanyType"),
-                        text("TxtRegNo"),
-                        text("TxtCompanyId"),
-                        text("TxtManagerName"),
-                        text("TxtCity"),
-                        text("TxtFax"),
-                        text("TxtMobile"),
-                        text("TxtAuth1"),
-                        text("TxtId1"),
-                        text("TxtAuth2"),
-                        text("TxtId2"),
-                        int{m_paymentTerms},
-                        m_firstSignature.SignatureImageText(),
-                        m_secondSignature.SignatureImageText(),
-                        CustomerOrigin::Device,
-                        CustomerSyncFlag::Waiting});
+    QVariantMap columns{{"Code", code},
+                        {"Name", text("TxtCompanyName")},
+                        {"PaymentType", int{m_paymentTerms}},
+                        {"Sign1", m_firstSignature.SignatureImageText()},
+                        {"Sign2", m_secondSignature.SignatureImageText()},
+                        {"Picture", "0"}};
+    for (const auto &[column, box] : {std::pair{"Telephone", "TxtCompanyTel"},
+                                      {"Address", "TxtCompanyAddress"},
+                                      {"CompanyType", "TxtCompanyType"},
+                                      {"RegNo", "TxtRegNo"},
+                                      {"IdNo", "TxtCompanyId"},
+                                      {"Managername", "TxtManagerName"},
+                                      {"City", "TxtCity"},
+                                      {"Fax", "TxtFax"},
+                                      {"Mobile", "TxtMobile"},
+                                      {"Auth1", "TxtAuth1"},
+                                      {"Auth1Id", "TxtId1"},
+                                      {"Auth2", "TxtAuth2"},
+                                      {"Auth2Id", "TxtId2"}})
+        columns.insert(column, text(box));
+    return addCustomer(database(), columns);
 }

@@ -1,6 +1,7 @@
 // The new-customer form: a firm that the salesman signs up in the field.
 #pragma once
 
+#include "CustomerRows.h"
 #include "DayPicker.h"
 #include "Signature.h"
 #include "View.h"
@@ -34,7 +35,7 @@ signals:
 
 private:
     QString text(const char *box) const;
-    void insertCustomer(double code) const;
+    CustomerChange insertCustomer(double code) const;
 
     QVariantMap m_texts;
     CustomerPaymentTerms m_paymentTerms = ChequeToSalesman;

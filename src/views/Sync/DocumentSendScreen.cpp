@@ -112,5 +112,6 @@ QList<int> DocumentSendScreen::tickedCodes() const
 
 void DocumentSendScreen::list(bool ticked)
 {
-    tryRead([&] { rows()->setRows(withTicks(unsentDocuments(database(), kind()), ticked)); });
+    if (!tryRead([&] { rows()->setRows(withTicks(unsentDocuments(database(), kind()), ticked)); }))
+        showError(tr("تعذّرت قراءة ما ينتظر الإرسال."));
 }

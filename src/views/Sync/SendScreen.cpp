@@ -17,6 +17,8 @@ void announce(const Uploader::Outcome &outcome)
                                   .arg(outcome.sent));
     else if (outcome.sent > 0)
         Messages::showSuccess(SendScreen::tr("اكتمل الإرسال: %1 من %1.").arg(outcome.sent));
+    else
+        Messages::showSuccess(SendScreen::tr("لم يكن هناك ما يُرسل."));
 }
 
 } // namespace
@@ -59,7 +61,9 @@ Service &SendScreen::service()
 
 void SendScreen::activate()
 {
-    rows()->setRows(read());
+    // An empty list would say that nothing waits.
+    if (!tryRead([this] { rows()->setRows(read()); }))
+        showError(tr("تعذّرت قراءة ما ينتظر الإرسال."));
     if (!needsWarehouse())
         return;
     service().GetAllWarehouse().then(

@@ -2,15 +2,21 @@
 
 #include "Database.h"
 #include "DocumentHost.h"
+#include "Documents.h"
 #include "Messages.h"
 
 void DetailStockView::markUnsent()
 {
-    const auto mark = [this] {
-        database().execute("UPDATE Header SET Status = ? WHERE Code = ? AND Type = ?",
-                           {DocumentStatus::Unsent, documents()->chosenCode(), documents()->chosenType()});
-    };
-    if (documents() && tryWrite(tr("تعذّر تغيير حالة المستند."), mark))
+    if (!documents())
+        return;
+    Stored marked = Stored::Gone;
+    if (!tryWrite(tr("تعذّر تغيير حالة المستند."), [&] {
+            marked = ::markUnsent(database(), documents()->chosenType(), documents()->chosenCode());
+        }))
+        return;
+    if (marked == Stored::Gone)
+        Messages::showFailure(tr("لم يعد هذا المستند محفوظاً على الجهاز."));
+    else
         Messages::showSuccess(tr("سيظهر المستند في قائمة الإرسال."));
 }
 

@@ -22,7 +22,7 @@ bool fitsInteger(const QString &digits)
     return toNumber(digits) <= std::numeric_limits<int>::max();
 }
 
-void storeReceipt(Database &db, const PaymentClass &receipt)
+Header receiptHeader(const PaymentClass &receipt)
 {
     Header header = receipt.Hdr;
     header.Dat = Clock::instance().todayText();
@@ -32,14 +32,7 @@ void storeReceipt(Database &db, const PaymentClass &receipt)
     header.VAT = Order::Ord.Hdr.VAT;
     header.Warehouse2 = Order::Ord.Hdr.Warehouse2;
     header.Discount = header.XGPS = header.YGPS = 0;
-    insertHeader(db, header, "", Clock::instance().timeOfDayText());
-
-    constexpr int currency = 1;
-    for (const TblTrans &line : receipt.Trans) {
-        db.insert("TblTransactions",
-                  {header.Code, header.Type, line.Amount, line.PaymentType, line.CheqNo, line.DueDate,
-                   line.Bank, line.Branch, line.Remarks, CreditDebitSign, currency});
-    }
+    return header;
 }
 
 } // namespace
@@ -88,15 +81,16 @@ void PaymentsView::save()
 {
     if (!Payment::Pay || Payment::Pay->Trans.isEmpty())
         return;
+    Header header = receiptHeader(*Payment::Pay);
     try {
-        database().transaction([] { storeReceipt(database(), *Payment::Pay); });
+        storeReceipt(database(), header, Payment::Pay->Trans, Clock::instance().timeOfDayText());
     } catch (const DatabaseError &error) {
         m_customerCode = error.message();
         Messages::showFailure(tr("تعذّر حفظ سند القبض. دفعاته ما زالت هنا."), error.message());
         emit formChanged();
         return;
     }
-    Messages::showSuccess(tr("حُفظ سند القبض رقم %1.").arg(Payment::Pay->Hdr.Code));
+    Messages::showSuccess(tr("حُفظ سند القبض رقم %1.").arg(header.Code));
     Payment::Pay.reset();
     goBack();
 }

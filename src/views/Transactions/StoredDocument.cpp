@@ -55,24 +55,34 @@ void StoredDocument::remove()
 {
     if (refuseDuringUpload())
         return;
-    if (tryWrite(tr("تعذّر حذف المستند."), [this] {
-            deleteDocument(database(), documents()->chosenCode(), documents()->chosenType());
+    Stored deleted = Stored::Done;
+    if (!tryWrite(tr("تعذّر حذف المستند."), [&] {
+            deleted = deleteUnsent(database(), documents()->chosenType(), documents()->chosenCode());
         }))
-        documents()->tabs()->setSelectedIndex(0);
+        return;
+    if (deleted == Stored::Sent) {
+        Messages::showFailure(tr("أُرسل هذا المستند إلى الشركة، فلم يُحذف."));
+        return activate();
+    }
+    documents()->tabs()->setSelectedIndex(0);
 }
 
 void StoredDocument::edit()
 {
     if (refuseDuringUpload())
         return;
-    std::optional<OrderClass> order;
-    tryRead([&] { order = loadForChange(database(), documents()->chosenType(), documents()->chosenCode()); });
-    if (!order) {
-        Messages::showFailure(tr("تعذّر فتح المستند للتعديل."));
-        return;
+    OrderClass order;
+    Stored opened = Stored::Gone;
+    tryWrite(tr("تعذّر فتح المستند للتعديل."), [&] {
+        opened = reopenDocument(database(), documents()->chosenType(), documents()->chosenCode(), order);
+    });
+    if (opened != Stored::Done) {
+        Messages::showFailure(opened == Stored::Sent ? tr("أُرسل هذا المستند إلى الشركة، فلا يُعدَّل.")
+                                                     : tr("تعذّر فتح المستند للتعديل."));
+        return activate();
     }
-    Order::Ord = *order;
-    documents()->CallMain(customerRecord(order->Hdr.CustName, order->Hdr.Customer));
+    Order::Ord = order;
+    documents()->CallMain(customerRecord(order.Hdr.CustName, order.Hdr.Customer));
 }
 
 void StoredDocument::activate()

@@ -33,6 +33,7 @@ protected:
     DocumentHost *documents() const;
 
     void activate() override;
+    void refresh() override { activate(); }
     bool handleBack() override;
     Rows read() const override;
 

@@ -34,6 +34,8 @@ void DocumentExit::Checkback()
 void DocumentExit::leave()
 {
     const Header &header = Order::Ord.Hdr;
+    // The document's screens are done with; back from the customer leads past them.
+    m_owner->finish("CustomerDashBoardView");
     m_owner->navigator()->push(Screen::CustomerDashBoardView,
                                customerRecord(header.CustName, header.Customer));
 }

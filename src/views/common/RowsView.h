@@ -18,15 +18,18 @@ public:
 protected:
     static bool isTicked(const Row &row) { return row.value("Checked").toBool(); }
 
-    RowsView(std::initializer_list<RowModel::Role> roles) : m_rows(roles) {}
+    /// A shown list is read again when an upload's answer has changed what it lists.
+    RowsView(std::initializer_list<RowModel::Role> roles);
 
     virtual Rows read() const = 0;
     const Rows &listed() const { return m_rows.rows(); }
-    /// A failed read leaves the list as it was.
+    /// A failed read leaves the list as it was, and says so.
     void reload();
     /// The code of the dashboard's customer; unset when the view stands on no dashboard.
     double dashboardCustomer() const;
 
+    /// After an upload's answer, while the list is shown.
+    virtual void refresh() { reload(); }
     void activate() override { reload(); }
     void deactivate() override { m_rows.clear(); }
 

@@ -92,7 +92,15 @@ private slots:
             QCOMPARE(app.text("TxtSQL"), "-----Done");
         }
         QCOMPARE(app.query("SELECT Code, ItemCode FROM Customers, SalesManItemTarget"), "1|5");
-        for (const char *bad : {"", "nonsense"}) {
+        app.type("TxtSQL", "UPDATE Item SET Price = 1;\n-- the second\nUPDATE Item SET Price = Price + 1;");
+        app.tap("CmdRun");
+        QCOMPARE(app.text("TxtSQL"), "-----Done");
+        QCOMPARE(app.query("SELECT Price FROM Item"), "2");
+        app.type("TxtSQL", "UPDATE Item SET Price = 3; nonsense; UPDATE Item SET Price = 4");
+        app.tap("CmdRun");
+        QVERIFY(app.text("TxtSQL").contains("nonsense"));
+        QCOMPARE(app.query("SELECT Price FROM Item"), "3");
+        for (const char *bad : {"", " -- nothing", "nonsense"}) {
             app.type("TxtSQL", bad);
             app.tap("CmdRun");
             QVERIFY(app.text("TxtSQL") != bad && app.text("TxtSQL") != "-----Done");
@@ -118,6 +126,7 @@ private slots:
     {
         TestApp app;
         StillCamera camera(app.dataDir());
+        const UnreadableFile dropped;
         app.push(Screen::SqlOperations);
         app.tap("CmdDrop");
 

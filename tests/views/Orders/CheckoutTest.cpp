@@ -230,7 +230,7 @@ private slots:
         startDocument("O", 5);
         app.push(Screen::ChecoutView);
         app.tap("CmdSave");
-        app.sql("UPDATE Header SET Status = 1, Warehouse2 = 3;\nINSERT INTO ItemQTY VALUES (4)");
+        app.sql("UPDATE Header SET Warehouse2 = 3;\nINSERT INTO ItemQTY VALUES (4)");
         const QString before = app.query(headers) + app.query(lines);
 
         app.clock.time = app.clock.time.addDays(1).addSecs(60);
@@ -327,6 +327,44 @@ private slots:
         app.tap("CmdBack");
         app.tap("CmdConfirm");
         QCOMPARE(app.screen(), "VendaroHomeView");
+    }
+
+    void aSignatureStaysWithItsDocument()
+    {
+        TestApp app(company);
+        startDocument("O");
+        app.push(Screen::ChecoutView);
+        auto *checkout = app.view<ChecoutView>();
+        const QString blank = checkout->signature()->SignatureImageText();
+        app.drag("Sign", {{60, 120}, {120, 40}, {150, 130}, {280, 60}});
+        app.tap("OpenCartView");
+        app.back();
+        QVERIFY(checkout->signature()->SignatureImageText() != blank);
+
+        app.push(Screen::CartView);
+        startDocument("X");
+        app.push(Screen::ChecoutView);
+        app.back();
+        app.back();
+        QCOMPARE(app.view<ChecoutView>(), checkout);
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT Type FROM Header"), "X");
+        QCOMPARE(app.query("SELECT Sign FROM Header"), blank);
+    }
+
+    void aChangedDocumentThatWasSentMeanwhileIsNotStoredAgain()
+    {
+        TestApp app(company);
+        startDocument("O");
+        app.push(Screen::ChecoutView);
+        app.tap("CmdSave");
+        Order::Ord = *loadForChange(database(), "O", 4);
+        app.push(Screen::ChecoutView);
+        app.sql("UPDATE Header SET Status = 1");
+        app.tap("CmdSave");
+        QVERIFY(app.message().contains("أُرسل"));
+        QCOMPARE(app.query("SELECT Status, count(*) FROM Header"), "1|1");
+        QCOMPARE(app.screen(), "ChecoutView");
     }
 };
 

@@ -5,6 +5,7 @@
 #include "DocumentExit.h"
 #include "NewCompany.h"
 #include "Order.h"
+#include "Payment.h"
 #include "Screen.h"
 #include "TestApp.h"
 
@@ -294,6 +295,47 @@ private slots:
                  "300000|CompanyName|CompanyTel|0||0|0|0|0|0|1|0||1|CompanyAddress|0|CompanyType|RegNo|"
                  "CompanyId|ManagerName|City||Mobile|2|Auth1|Id1|Auth2|Id2|a|b|1|0|1|0");
         QCOMPARE(app.query("SELECT * FROM SalesManCustomers WHERE Customer > 404"), "3|300000|0|0|0|0|0|0|0");
+    }
+
+    void aSavedFormIsFinished()
+    {
+        TestApp app(company);
+        app.tap("OpenCustomerView");
+        app.tap("CmdAdd2");
+        app.tap("CmdSave");
+        QCOMPARE(app.screen(), "NewCompany");
+        app.type("TxtCompanyName", "مخبز الريف");
+        app.tap("CmdSave");
+        QCOMPARE(app.screen(), "CustomerDashBoardView");
+        app.back();
+        QCOMPARE(app.screen(), "CustomerView");
+        QCOMPARE(app.query("SELECT Name FROM Customers WHERE Sts = 1"), "مخبز الريف");
+    }
+
+    void everyScreenOfACustomerTakesHisNewCode()
+    {
+        TestApp app(company);
+        visitAmal(app);
+        app.push(Screen::CustomerDashBoardView, customerRecord("سوبرماركت الأمل", 120));
+        choose(app, "بطاقة الزبون");
+        app.tap("CmdEdit");
+        app.type("TxtCode", "900");
+        app.tap("CmdSave");
+        QCOMPARE(app.text("LblCustomerCode"), "900");
+        app.back();
+        QCOMPARE(app.screen(), "CustomerDashBoardView");
+        QCOMPARE(app.text("LblCustomerCode"), "900");
+        choose(app, "دفعات");
+        QCOMPARE(Payment::Pay->Hdr.Customer, 900);
+        app.back();
+        choose(app, "طلبية");
+        QCOMPARE(Order::Ord.Hdr.Customer, 900);
+
+        // Deleted, he gets no new document.
+        app.sql("DELETE FROM Customers WHERE Code = 900");
+        app.back();
+        choose(app, "طلبية");
+        QCOMPARE(app.screen(), "CustomerDashBoardView");
     }
 };
 

@@ -1,0 +1,97 @@
+// The life of a stored document: each action checks, in its own transaction, what is stored now.
+#include "Documents.h"
+#include "TestData.h"
+
+#include <QTest>
+
+namespace {
+
+/// Order 1 of customer 7, with one line, in the state that the row asks for.
+void storeOrder(const QString &state)
+{
+    if (state == "gone")
+        return;
+    TestData::sql(QStringLiteral(R"(
+        INSERT INTO Header (Code, Type, Customer, CustName, Status, Tim) VALUES (1, 'O', 7, 'x', %1, '09:00');
+        INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Price) VALUES (1, 'O', 5, 2, 10))")
+                      .arg(state == "sent" ? 1 : 0));
+}
+
+const QString stored =
+    "SELECT H.Status, L.QTY FROM Header H LEFT JOIN StockTransactions L USING (Code, Type)";
+
+} // namespace
+
+class DocumentsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachActionFindsWhatIsStoredNow_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("after");
+        const auto row = [](const char *state, const char *action, Stored result, const char *after) {
+            QTest::addRow("%s, %s", action, state) << state << action << int(result) << after;
+        };
+        row("unsent", "reopen", Stored::Done, "0|2");
+        row("sent", "reopen", Stored::Sent, "1|2");
+        row("gone", "reopen", Stored::Gone, "");
+        row("unsent", "resave", Stored::Done, "0|9");
+        row("sent", "resave", Stored::Sent, "1|2");
+        row("gone", "resave", Stored::Gone, "");
+        row("unsent", "delete", Stored::Done, "");
+        row("sent", "delete", Stored::Sent, "1|2");
+        row("gone", "delete", Stored::Gone, "");
+        row("sent", "mark", Stored::Done, "0|2");
+        row("gone", "mark", Stored::Gone, "");
+    }
+
+    void eachActionFindsWhatIsStoredNow()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, action);
+        QFETCH(int, result);
+        QFETCH(QString, after);
+        TestData data;
+        storeOrder(state);
+
+        Stored done{};
+        if (action == "reopen") {
+            OrderClass opened;
+            done = reopenDocument(database(), "O", 1, opened);
+            QCOMPARE(opened.Stock.size(), done == Stored::Done ? 1 : 0);
+        } else if (action == "resave") {
+            OrderClass changed{.edit = true, .Hdr = {.Code = 1, .Type = "O", .Customer = 7}};
+            changed.Stock = {{.ItemCode = 5, .QTY = 9, .Price = 10}};
+            done = storeDocument(database(), changed, changed.Hdr, "", "10:00");
+        } else if (action == "delete") {
+            done = deleteUnsent(database(), "O", 1);
+        } else {
+            done = markUnsent(database(), "O", 1);
+        }
+        QCOMPARE(int(done), result);
+        QCOMPARE(data.query(stored), after);
+    }
+
+    void aNewDocumentDoesNotTakeAStoredOnesCode()
+    {
+        TestData data;
+        storeOrder("unsent");
+        OrderClass second{.Hdr = {.Code = 1, .Type = "O", .Customer = 8}};
+        second.Stock = {{.ItemCode = 6, .QTY = 3, .Price = 1}};
+        QCOMPARE(int(storeDocument(database(), second, second.Hdr, "", "10:00")), int(Stored::Done));
+        QCOMPARE(second.Hdr.Code, 2);
+        QCOMPARE(data.query(
+                     "SELECT Code, Customer, ItemCode FROM Header JOIN StockTransactions USING (Code, Type)"),
+                 "1|7|5\n2|8|6");
+
+        Header receipt{.Code = 1, .Type = "P", .Customer = 8};
+        storeReceipt(database(), receipt, {{.Amount = 5}}, "10:00");
+        storeReceipt(database(), receipt, {{.Amount = 6}}, "10:01");
+        QCOMPARE(data.query("SELECT Code, Amount FROM TblTransactions"), "1|5\n2|6");
+    }
+};
+
+QTEST_GUILESS_MAIN(DocumentsTest)
+#include "DocumentsTest.moc"
