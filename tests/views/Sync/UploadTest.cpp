@@ -206,6 +206,7 @@ private slots:
 
         app.tap("OpenSendAllPaymentsView");
         app.waitUntil([&] { return app.count("WHL") > 0; });
+        QCOMPARE(app.text("WHL/1/Code"), "2");
         QCOMPARE(app.text("partiesGrid/0/total"), "42.5");
         app.send();
         app.awaitAnswer();
