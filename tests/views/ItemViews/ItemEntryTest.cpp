@@ -287,6 +287,7 @@ private slots:
         app.push(Screen::ListViewTab);
         app.tap("allitems");
         QCOMPARE(listed(app), "101 102 103 104");
+        QCOMPARE(app.text("LstMani/0/TxtCode"), "1");
         app.tap("LstMani/0");
         QCOMPARE(listed(app), "101 102");
     }
