@@ -16,7 +16,7 @@ EntryFrame {
     BrowseLayout {
         anchors.fill: parent
         view: page.view
-        allItemsText: page.view.count
+        allItemsText: qsTr("كل الأصناف (%1)").arg(page.view.count)
         panel: EntryCard {
             panel: page.view.panel
         }

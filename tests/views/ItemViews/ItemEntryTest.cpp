@@ -344,7 +344,7 @@ private slots:
     {
         TestApp app(smallCompany);
         startDocument(app, "O", Screen::ItemView);
-        QCOMPARE(app.text("allitems"), "3");
+        QCOMPARE(app.text("allitems"), "كل الأصناف (3)");
         QCOMPARE(app.text("TxtPrice"), "1.5");
         app.tap("CmdPrevious");
         QCOMPARE(listed(app), "101");
@@ -366,12 +366,12 @@ private slots:
         QCOMPARE(listed(app), "103");
         app.type("TxtSearch", "zzz");
         app.tap("CmdNext");
-        QCOMPARE(app.text("allitems") + app.text("TxtSearch") + listed(app), "0zzz103");
+        QCOMPARE(app.text("allitems") + app.text("TxtSearch") + listed(app), "كل الأصناف (0)zzz103");
         // The search's result leaves the box as typed.
         app.type("TxtSearch", "قهو");
         QCOMPARE(app.text("TxtSearch") + listed(app), "قهو102");
         app.type("TxtSearch", "1035");
-        QCOMPARE(app.text("allitems") + app.text("TxtSearch") + listed(app), "01035103");
+        QCOMPARE(app.text("allitems") + app.text("TxtSearch") + listed(app), "كل الأصناف (0)1035103");
 
         app.sql("UPDATE DeviceInfo SET UseLastPrice = 1");
         app.push(Screen::ItemView);
