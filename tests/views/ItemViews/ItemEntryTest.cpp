@@ -210,8 +210,16 @@ private slots:
         app.tap("Lstm/1");
         QVERIFY(!app.isEnabled("cmdPlus") && !app.isEnabled("TxtBonus"));
         app.tap("Lstm/2");
+        // What is cut away is not shown: 0.005 makes no line, and the panel says 0.
+        app.keyIn("TxtQty", "0.005");
+        QCOMPARE(app.text("TxtQty") + " " + lines(), "0 101:1.25+1@2.25=2.81");
         app.keyIn("TxtQty", "3");
         QCOMPARE(app.text("TxtTotal"), "6.26");
+        // A cancelled keypad leaves the price as it was for the next stepper.
+        app.keyIn("TxtPrice", "9", "KeyCancel");
+        app.tap("cmdPlus");
+        QCOMPARE(lines(), "101:1.25+1@2.25=2.81 103:4+0@1.15=4.6");
+        app.tap("CmdMin");
         app.tap("Lstm/0");
         QCOMPARE(app.text("TxtPrice"), "2.25");
         QCOMPARE(app.text("Lstm/2/LblQty"), "3");
