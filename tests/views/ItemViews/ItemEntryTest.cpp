@@ -334,7 +334,10 @@ private slots:
         app.tap("cmdPlus");
         app.tap("CmdMin");
         QCOMPARE(lines(), "101:0+0@2.5=30");
-        QCOMPARE(app.text("TxtUnit2QTY2") + " " + app.text("TxtTotal"), "2 30");
+        QCOMPARE(app.text("TxtUnit2QTY2") + " " + app.text("TxtTotal") + " " + app.text("Lstm/0/LblUnit2"),
+                 "2 30 2");
+        QVERIFY(!app.shows("Lstm/1/LblUnit2"));
+        app.look("gridView-boxes");
         app.push(Screen::CartView);
         app.tap("CmdQTYMin");
         QCOMPARE(lines(), "101:0+0@2.5=30");
