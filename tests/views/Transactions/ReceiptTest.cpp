@@ -95,6 +95,8 @@ private slots:
     void anArabicKeyboardTypesTheSameNumbers()
     {
         ReceiptApp app;
+        // The count stands below the cheque box that sets it back to one, so the form fills from the top.
+        QVERIFY(app.item("TxtNoPayment")->mapToScene({}).y() > app.item("chk")->mapToScene({}).y());
         app.fillCheque();
         app.type("TxtNoPayment", "x");
         app.tap("CmdAdd");
