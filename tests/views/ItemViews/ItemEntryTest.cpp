@@ -154,6 +154,9 @@ private slots:
 
         app.type("TxtSearch", "ri");
         QCOMPARE(listed(app), "102");
+        // A code typed on an Arabic keyboard finds the item.
+        app.type("TxtSearch", "\u0661\u0660\u0662");
+        QCOMPARE(listed(app), "102");
         app.type("TxtSearch", "ice");
         QCOMPARE(listed(app), "103");
         app.tap("LblSearch");
