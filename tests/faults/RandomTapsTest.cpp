@@ -26,6 +26,11 @@ const QChar rowEnd(0x1e);
 QHash<QString, QString> storedDocuments()
 {
     QHash<QString, QString> documents;
+    for (const char *table : {"Header", "StockTransactions", "TblTransactions"}) {
+        // The maintenance screen may have dropped them.
+        if (!database().value("SELECT 1 FROM sqlite_master WHERE name = ?", {table}).toBool())
+            return documents;
+    }
     database().forEach(R"(
         SELECT H.Type || ' ' || H.Code AS Document, H.Status, H.Customer, H.Dat, H.Tim, H.OutTime, H.Remarks,
                (SELECT group_concat(ItemCode || ':' || ifnull(QTY, '') || ':' || ifnull(Bonos, '') || ':' ||
@@ -64,6 +69,13 @@ void openDayBrowser(Driver &app)
 {
     app.tap("OpenAllOrders");
     app.tap("partiesGrid/0");
+}
+
+void reopenFirstOrder(Driver &app)
+{
+    openDayBrowser(app);
+    app.tap("CmdEdit");
+    app.tap("OpenChecoutView");
 }
 
 void openSendHub(Driver &app)
@@ -153,11 +165,12 @@ private:
                 m_app->push(m_dice.pick(ScreenRegistry::all()));
             else
                 m_dice.pick(std::array{visitFirstCustomer, fillOrder, fillOrder, fillReceipt, openDayBrowser,
-                                       openSendHub})(*m_app);
+                                       reopenFirstOrder, openSendHub})(*m_app);
         } catch (const DatabaseError &) {
             throw;
-        } catch (const std::runtime_error &) {
+        } catch (const std::runtime_error &error) {
             // Earlier taps have removed what the road needs; the walk goes on from where it ended.
+            trace(error.what());
         }
     }
 
@@ -238,6 +251,9 @@ private:
     void step()
     {
         m_control.clear();
+        // The maintenance screen can drop or empty any table; from then on a read may fail.
+        if (m_app->screen() == "SqlOperations" && !m_maintained)
+            m_maintained.emplace();
         if (m_dice.oneIn(16)) {
             trace("back");
             m_app->back();
@@ -245,8 +261,13 @@ private:
         const QList<QQuickItem *> targets = controls();
         if (targets.isEmpty() || m_dice.oneIn(8)) {
             trace("anywhere");
-            return m_app->tapAt(
-                {m_dice.below(m_app->window().width()), m_dice.below(m_app->window().height())});
+            const QPoint point{m_dice.below(m_app->window().width()), m_dice.below(m_app->window().height())};
+            // It may land on a control all the same.
+            for (const QQuickItem *item : targets) {
+                if (drawnRect(item).contains(point))
+                    m_control = item->objectName();
+            }
+            return m_app->tapAt(point);
         }
 
         QList<QQuickItem *> decisive = targets;
@@ -288,6 +309,7 @@ private:
     QString m_control;
     bool m_answered = false;
     std::optional<OrderClass> m_shown;
+    std::optional<UnreadableFile> m_maintained;
     StillCamera m_camera{dataDir()};
     StandInServer m_server{smallCompany(30, 4)};
     Answers m_answers{m_server.company};
@@ -307,7 +329,11 @@ private slots:
         qsizetype stored = 0, changes = 0, accepted = 0;
         for (int done = 0; done < taps && !QTest::currentTestFailed(); done += tapsPerWalk) {
             Walk walk(dice, seen);
-            walk.run(std::min(tapsPerWalk, taps - done));
+            try {
+                walk.run(std::min(tapsPerWalk, taps - done));
+            } catch (const std::exception &error) {
+                QFAIL(error.what());
+            }
             stored += walk.stored;
             changes += walk.changed;
             accepted += walk.sent;

@@ -129,7 +129,7 @@ void CustomerDashBoardView::rename(const QString &name, bool store)
     if (name.isEmpty())
         return;
     if (store && AlowUpdateName() && !tryWrite(tr("تعذّر حفظ اسم الزبون."), [&] {
-            database().execute("UPDATE Customers SET Name = ? WHERE Code = ?", {name, customerCode()});
+            changeCustomer(database(), customerCode(), {{"Name", name}});
         }))
         return;
 

@@ -84,6 +84,23 @@ private slots:
         QCOMPARE(app.query("SELECT * FROM ItemQTY"), "1\n2");
     }
 
+    void anOrderStoredAnewUnderAReportedCodeIsReportedItself()
+    {
+        Connected app;
+        app.server.spoil("SaveItemQTY", StandInServer::Stall);
+        app.push(Screen::Stock);
+        app.waitUntil([&] { return !app.server.calls().isEmpty(); });
+        app.tap("CmdBack");
+        app.sql(R"(DELETE FROM StockTransactions WHERE Code = 1;
+                   INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Bonos) VALUES (1, 'O', 103, 7, 0))");
+        app.server.release();
+
+        // The second report waits for the answer to the first.
+        app.push(Screen::Stock);
+        app.waitUntil([&] { return app.server.calls("SaveItemQTY").size() == 2; });
+        QVERIFY(app.report(1).contains("<Code>103</Code><QTY>7</QTY>"));
+    }
+
     void theWarehouseListLooksItemsUpInTheReply()
     {
         Connected app;

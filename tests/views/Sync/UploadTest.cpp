@@ -227,6 +227,7 @@ private slots:
         app.dialogs.savePath = app.dataDir() + "/Orders.HTML";
         app.tap("CmdExport");
         QVERIFY(QFileInfo(app.dialogs.savePath).size() > 1000);
+        QCOMPARE(app.message(), "كُتب في الملف 2 من المستندات، وسُجّل 2 منها كمُرسل.");
         QCOMPARE(app.query("SELECT Status, Sign FROM Header WHERE Type = 'O'"), "0|s\n1|\n1|");
         QCOMPARE(app.column("partiesGrid", "checked"), QStringList{"false"});
     }

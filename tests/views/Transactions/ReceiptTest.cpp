@@ -31,6 +31,18 @@ struct ReceiptApp : TestApp {
 class ReceiptTest : public QObject {
     Q_OBJECT
 private slots:
+    void noMoneyIsTakenForNobody()
+    {
+        ReceiptApp app;
+        app.push(Screen::PaymentsView, {.Cod = "بقالة النور", .value = 900});
+        QCOMPARE(app.message(), "لا يوجد على الجهاز زبون لهذا السند.");
+        app.enter("TxtAmount", "100");
+        app.tap("CmdAdd");
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT count(*) FROM Header") + app.query("SELECT count(*) FROM TblTransactions"),
+                 "00");
+    }
+
     void cashAndChequesAreStoredOrNothingIs()
     {
         ReceiptApp app;
