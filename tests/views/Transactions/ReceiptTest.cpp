@@ -36,7 +36,7 @@ private slots:
         ReceiptApp app;
         app.push(Screen::PaymentsView, {.Cod = "بقالة النور", .value = 900});
         QCOMPARE(app.message(), "لا يوجد على الجهاز زبون لهذا السند.");
-        app.enter("TxtAmount", "100");
+        app.keyIn("TxtAmount", "100");
         app.tap("CmdAdd");
         app.tap("CmdSave");
         QCOMPARE(app.query("SELECT count(*) FROM Header") + app.query("SELECT count(*) FROM TblTransactions"),
