@@ -24,15 +24,4 @@
         <translation>ملاحظات الزبون</translation>
     </message>
 </context>
-<context>
-    <name>FileDialog</name>
-    <message>
-        <source>File name</source>
-        <translation>اسم الملف</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>نوع الملف</translation>
-    </message>
-</context>
 </TS>

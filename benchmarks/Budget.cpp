@@ -1,37 +1,120 @@
 #include "Budget.h"
 
+#include "Database.h"
+#include "ItemFilters.h"
+
 #include <QElapsedTimer>
 
-void measure(benchmark::State &state, double budgetMs, const std::function<void()> &prepare,
-             const std::function<void()> &action)
+namespace {
+
+constexpr int firstRounds = 3;
+/// From a drawn frame to the next tap: a hand is not faster.
+constexpr int handMs = 500;
+
+bool missed = false;
+
+QString figure(double ms)
 {
-    double totalMs = 0;
-    double slowestMs = 0;
-    for ([[maybe_unused]] auto round : state) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        action();
-        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(ms / 1e3);
-        totalMs += ms;
-        slowestMs = std::max(slowestMs, ms);
-    }
-    const bool met = totalMs / static_cast<double>(state.iterations()) <= budgetMs;
-    state.SetLabel(QStringLiteral("budget %1 ms: %2 (slowest %3 ms)")
-                       .arg(budgetMs)
-                       .arg(met ? "met" : "MISSED")
-                       .arg(slowestMs, 0, 'f', 1)
-                       .toStdString());
+    return QString::number(ms, 'f', 1);
 }
 
-void measureTap(benchmark::State &state, double budgetMs, Driver &app, const QString &control,
-                const std::function<void()> &prepare)
+} // namespace
+
+double median(QList<double> values)
+{
+    std::ranges::sort(values);
+    return values.isEmpty() ? 0 : values[values.size() / 2];
+}
+
+double timed(const std::function<void()> &action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void bringAbout(TestApp &app, After after)
+{
+    switch (after) {
+    case After::Start:
+        // The start button opens a new connection, which has none of the old one's copies.
+        app.application.navigator().popToFirst();
+        app.push({"LogIn"});
+        app.tap("CmdLog");
+        break;
+    case After::Download: {
+        // A download rewrites the items, and whatever another connection writes leaves no copy standing.
+        Database(app.databasePath()).execute("UPDATE Item SET Price = Price WHERE rowid = 1");
+        cacheItemFilters(database(), CountedItems::All);
+        app.application.navigator().popToFirst();
+        break;
+    }
+    case After::ItemSave:
+        // What the item editor's save writes.
+        database().execute("UPDATE Item SET ItemName = ItemName, Price = Price + 0.25, BarCode = BarCode "
+                           "WHERE ItemCode = 5");
+        break;
+    }
+    QTest::qWait(handMs);
+}
+
+void measure(benchmark::State &state, double budgetMs, TestApp &app, const std::function<void()> &prepare,
+             const std::function<void()> &action, const std::function<void()> &setup)
+{
+    QStringList firsts;
+    double slowestFirst = 0;
+    for (const auto &[after, name] : {std::pair{After::Start, "a start"},
+                                      {After::Download, "a download"},
+                                      {After::ItemSave, "an item save"}}) {
+        QList<double> rounds;
+        for (int round = 0; round < firstRounds; ++round) {
+            bringAbout(app, after);
+            if (setup)
+                setup();
+            prepare();
+            rounds.append(timed(action));
+        }
+        slowestFirst = std::max(slowestFirst, median(rounds));
+        firsts.append(QStringLiteral("after %1 %2").arg(name, figure(median(rounds))));
+    }
+
+    QList<double> warm;
+    for ([[maybe_unused]] auto round : state) {
+        prepare();
+        const double ms = timed(action);
+        state.SetIterationTime(ms / 1e3);
+        warm.append(ms);
+    }
+    const double slowestWarm = *std::ranges::max_element(warm);
+    const bool met = slowestFirst <= budgetMs && median(warm) <= budgetMs;
+    judge(state, met,
+          QStringLiteral("budget %1 ms; first %2 ms (%3); warm %4 ms, slowest %5")
+              .arg(budgetMs)
+              .arg(figure(slowestFirst))
+              .arg(firsts.join(", "))
+              .arg(figure(median(warm)), figure(slowestWarm)));
+}
+
+void measureTap(benchmark::State &state, double budgetMs, TestApp &app, const QString &control,
+                const std::function<void()> &prepare, const std::function<void()> &setup)
 {
     QPoint position;
     const auto aim = [&] {
         prepare();
         position = app.reach(control);
     };
-    measure(state, budgetMs, aim, [&] { app.tapAt(position); });
+    measure(
+        state, budgetMs, app, aim, [&] { app.tapAt(position); }, setup);
+}
+
+void judge(benchmark::State &state, bool met, const QString &figures)
+{
+    missed = missed || !met;
+    state.SetLabel(((met ? "met: " : "MISSED: ") + figures).toStdString());
+}
+
+bool everyBudgetMet()
+{
+    return !missed;
 }

@@ -49,23 +49,31 @@ double millisecondsPerItem(int items)
 
 void downloadPerItem(benchmark::State &state)
 {
+    QList<double> ratios;
+    QList<double> smalls;
     for ([[maybe_unused]] auto round : state) {
         const double small = millisecondsPerItem(1000);
         const double large = millisecondsPerItem(10000);
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-
         state.SetIterationTime(large / 1e3);
-        state.SetLabel(
-            QStringLiteral("budget 1.5 times: %1 (%2 times %3 ms); the process has peaked at %4 MB")
-                .arg(large <= 1.5 * small ? "met" : "MISSED")
-                .arg(large / small, 0, 'f', 2)
-                .arg(small, 0, 'f', 2)
-                .arg(usage.ru_maxrss / 1024)
-                .toStdString());
+        ratios.append(large / small);
+        smalls.append(small);
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto [fewest, most] = std::ranges::minmax(ratios);
+    const auto [fastest, slowest] = std::ranges::minmax(smalls);
+    judge(
+        state, most <= 1.5,
+        QStringLiteral("budget 1.5 times; %1 to %2 times over %3 runs, at %4 to %5 ms an item of 1,000; the "
+                       "process has peaked at %6 MB")
+            .arg(fewest, 0, 'f', 2)
+            .arg(most, 0, 'f', 2)
+            .arg(ratios.size())
+            .arg(fastest, 0, 'f', 2)
+            .arg(slowest, 0, 'f', 2)
+            .arg(usage.ru_maxrss / 1024));
 }
-BENCHMARK(downloadPerItem)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(downloadPerItem)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 /// The day's log after a full download of the large company.
 void openDownloadLog(benchmark::State &state)
@@ -76,9 +84,9 @@ void openDownloadLog(benchmark::State &state)
                 "SyncLog", {QStringLiteral("تحديث اعدادات صنف %1").arg(line), Clock::instance().todayText()});
     });
     measure(
-        state, 100,
+        state, 100, app,
         [&] {
-            app.application.navigator().pop();
+            app.application.navigator().popToFirst();
             app.settle();
         },
         [&] { app.push({"SyncLog"}); });

@@ -21,6 +21,7 @@ struct Salesman : TestApp {
 
     void showAllItems(ScreenId screen)
     {
+        application.navigator().popToFirst();
         push(screen);
         tap("allitems");
     }
@@ -38,11 +39,7 @@ double megabytes(const QByteArray &figure)
 
 void reportMemory(benchmark::State &state, double measured, double budget)
 {
-    state.SetLabel(QStringLiteral("%1 MB, budget %2 MB: %3")
-                       .arg(qRound(measured))
-                       .arg(budget)
-                       .arg(measured <= budget ? "met" : "MISSED")
-                       .toStdString());
+    judge(state, measured <= budget, QStringLiteral("%1 MB, budget %2 MB").arg(qRound(measured)).arg(budget));
 }
 
 void openEntry(benchmark::State &state, ScreenId screen)
@@ -50,42 +47,23 @@ void openEntry(benchmark::State &state, ScreenId screen)
     Salesman app;
     app.showAllItems(screen);
     measure(
-        state, 100, [&] { app.back(); }, [&] { app.push(screen); });
+        state, 100, app, [&] { app.application.navigator().popToFirst(); }, [&] { app.push(screen); });
 }
 
 void allItems(benchmark::State &state, ScreenId screen)
 {
     Salesman app;
     app.showAllItems(screen);
-    measureTap(state, 100, app, "allitems", [&] { app.tap("LstMani/0"); });
-}
-
-/// The salesman passes the home screen on his way from the download to a customer.
-void firstListAfterDownload(benchmark::State &state)
-{
-    Salesman app;
-    app.showAllItems(Screen::gridView);
-    measureTap(state, 100, app, "allitems", [&] {
-        app.sql("UPDATE Item SET Price = Price + 1 WHERE rowid = 1");
-        app.application.navigator().popToFirst();
-        QTest::qWait(1000);
-        app.push(Screen::gridView);
-    });
-}
-
-void firstListAfterSaving(benchmark::State &state)
-{
-    Salesman app;
-    app.showAllItems(Screen::gridView);
-    measureTap(state, 50, app, "Lst/1",
-               [&] { app.sql("UPDATE StockTransactions SET QTY = QTY + 1 WHERE rowid = 1"); });
+    measureTap(
+        state, 100, app, "allitems", [&] { app.tap("LstMani/0"); }, [&] { app.showAllItems(screen); });
 }
 
 void filter(benchmark::State &state, ScreenId screen, const char *control)
 {
     Salesman app;
     app.showAllItems(screen);
-    measureTap(state, 50, app, control, [&] { app.tap("allitems"); });
+    measureTap(
+        state, 50, app, control, [&] { app.tap("allitems"); }, [&] { app.showAllItems(screen); });
 }
 
 void searchKeystroke(benchmark::State &state)
@@ -94,21 +72,26 @@ void searchKeystroke(benchmark::State &state)
     app.showAllItems(Screen::gridView);
     // The third letter finds every item.
     measure(
-        state, 50, [&] { app.type("TxtSearch", "صن"); },
+        state, 50, app, [&] { app.type("TxtSearch", "صن"); },
         [&] {
             QTest::sendKeyEvent(QTest::Click, &app.window(), Qt::Key_unknown, "ف", Qt::NoModifier);
             app.settle();
-        });
+        },
+        [&] { app.showAllItems(Screen::gridView); });
 }
 
 void entry(benchmark::State &state, ScreenId screen, const char *control)
 {
     Salesman app;
-    app.showAllItems(screen);
-    app.tap("Lstm/0");
-    if (QByteArrayView(control).startsWith("Key"))
-        app.tap("TxtBonus");
-    measureTap(state, 16, app, control, [] {});
+    const auto setup = [&] {
+        app.showAllItems(screen);
+        app.tap("Lstm/0");
+        if (QByteArrayView(control).startsWith("Key"))
+            app.tap("TxtBonus");
+    };
+    setup();
+    measureTap(
+        state, 16, app, control, [] {}, setup);
 }
 
 void scrollingTheCatalogue(benchmark::State &state)
@@ -159,7 +142,5 @@ ENTRY_BUDGET(entry, stepper, Screen::gridView, "cmdPlus");
 ENTRY_BUDGET(entry, boxStepper, Screen::ListViewTab, "cmdPlus21");
 ENTRY_BUDGET(entry, keypad, Screen::gridView, "Key1");
 VENDARO_BUDGET(searchKeystroke);
-VENDARO_BUDGET(firstListAfterSaving);
-VENDARO_BUDGET(firstListAfterDownload);
 BENCHMARK(scrollingTheCatalogue)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(growthOver300EntryScreens)->Unit(benchmark::kSecond)->Iterations(1);

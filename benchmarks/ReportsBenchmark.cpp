@@ -7,8 +7,13 @@
 static void report(benchmark::State &state)
 {
     TestApp app(fillLargeCompany);
-    app.tap("OpenDashBoard");
-    measureTap(state, 150, app, QStringLiteral("list/%1").arg(state.range()), [] {});
+    const auto setup = [&] {
+        app.application.navigator().popToFirst();
+        app.tap("OpenDashBoard");
+    };
+    setup();
+    measureTap(
+        state, 150, app, QStringLiteral("list/%1").arg(state.range()), [] {}, setup);
 }
 VENDARO_BUDGET(report)->DenseRange(0, 3);
 
@@ -27,18 +32,28 @@ VENDARO_BUDGET_OF(openFromHome, OpenItems);
 static void openStoredDocument(benchmark::State &state)
 {
     TestApp app(fillLargeCompany);
-    app.tap("OpenAllOrders");
-    measureTap(state, 100, app, "partiesGrid/0", [&] { app.tap("OpenOrdersView"); });
+    const auto setup = [&] {
+        app.application.navigator().popToFirst();
+        app.tap("OpenAllOrders");
+    };
+    setup();
+    measureTap(
+        state, 100, app, "partiesGrid/0", [&] { app.tap("OpenOrdersView"); }, setup);
 }
 VENDARO_BUDGET(openStoredDocument);
 
 static void accountPane(benchmark::State &state, const char *caption)
 {
     TestApp app(fillLargeCompany);
-    app.tap("OpenCustomerView");
-    app.tap("Lst/1");
+    const auto setup = [&] {
+        app.application.navigator().popToFirst();
+        app.tap("OpenCustomerView");
+        app.tap("Lst/1");
+    };
+    setup();
     const QString entry = QStringLiteral("LstItems/%1").arg(app.column("LstItems", "txt").indexOf(caption));
-    measureTap(state, 100, app, entry, [] {});
+    measureTap(
+        state, 100, app, entry, [] {}, setup);
 }
 BENCHMARK_CAPTURE(accountPane, statement, "كشف حساب")->VENDARO_ROUNDS;
 BENCHMARK_CAPTURE(accountPane, cheques, "كشف الشيكات")->VENDARO_ROUNDS;
@@ -49,7 +64,12 @@ BENCHMARK_CAPTURE(accountPane, history, "سجل الطلبيات")->VENDARO_ROUN
 static void customerEdit(benchmark::State &state)
 {
     TestApp app(fillLargeCompany);
-    visitFirstCustomer(app);
-    measureTap(state, 100, app, "CmdEdit", [&] { chooseFromMenu(app, "بطاقة الزبون"); });
+    const auto setup = [&] {
+        app.application.navigator().popToFirst();
+        visitFirstCustomer(app);
+    };
+    setup();
+    measureTap(
+        state, 100, app, "CmdEdit", [&] { chooseFromMenu(app, "بطاقة الزبون"); }, setup);
 }
 VENDARO_BUDGET(customerEdit);

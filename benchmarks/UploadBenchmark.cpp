@@ -19,6 +19,7 @@ static void buildUploadOf500Orders(benchmark::State &state)
     QList<int> codes(500);
     std::iota(codes.begin(), codes.end(), 1);
     measure(
-        state, 150, [] {}, [&] { benchmark::DoNotOptimize(documentsUpload(database(), "O", codes, "1")); });
+        state, 150, app, [] {},
+        [&] { benchmark::DoNotOptimize(documentsUpload(database(), "O", codes, "1")); });
 }
 VENDARO_BUDGET(buildUploadOf500Orders);

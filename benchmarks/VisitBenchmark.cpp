@@ -37,13 +37,17 @@ VENDARO_BUDGET(customerList);
 void customerSearchKey(benchmark::State &state)
 {
     TestApp app(fillLargeCompany);
-    app.tap("OpenCustomerView");
+    const auto setup = [&] {
+        goHome(app);
+        app.tap("OpenCustomerView");
+    };
+    setup();
     const auto keystroke = [&] {
         QTest::keyClick(&app.window(), '1');
         app.settle();
     };
     measure(
-        state, 50, [&] { app.type("TxtName", ""); }, keystroke);
+        state, 50, app, [&] { app.type("TxtName", ""); }, keystroke, setup);
 }
 VENDARO_BUDGET(customerSearchKey);
 
@@ -67,8 +71,10 @@ VENDARO_BUDGET(visitOpening);
 void cartStepper(benchmark::State &state)
 {
     TestApp app(fillLargeCompany);
-    showOrderOf200Lines(app, Screen::CartView);
-    measureTap(state, 16, app, "CmdQTyPlus", [] {});
+    const auto setup = [&] { showOrderOf200Lines(app, Screen::CartView); };
+    setup();
+    measureTap(
+        state, 16, app, "CmdQTyPlus", [] {}, setup);
 }
 VENDARO_BUDGET(cartStepper);
 

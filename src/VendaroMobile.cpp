@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Database.h"
+#include "FileChooser.h"
 #include "Fonts.h"
 #include "Http.h"
 #include "ItemFilters.h"
@@ -9,6 +10,7 @@
 #include "Order.h"
 #include "Payment.h"
 #include "PictureProvider.h"
+#include "Preedit.h"
 #include "Screen.h"
 #include "Screens.h"
 
@@ -28,9 +30,11 @@ VendaroMobile::VendaroMobile(const Options &options) : m_navigator(std::make_uni
 
 VendaroMobile::~VendaroMobile()
 {
-    // Uploads in flight hear that they failed while the database is still open.
+    // Uploads in flight hear that they failed while the database is still open, and no chosen file reaches
+    // a screen that is gone. Layouts go before the screens they show, and screens before the database they
+    // read.
     Http::drain();
-    // Layouts go before the screens they show, and screens before the database they read.
+    FileChooser::shared().cancel();
     m_engine.reset();
     m_navigator.reset();
     Connection::reset();
@@ -68,6 +72,7 @@ void VendaroMobile::openWindow(std::chrono::milliseconds splashTime)
     m_engine->setInitialProperties({
         {"navigator", QVariant::fromValue(m_navigator.get())},
         {"messages", QVariant::fromValue(&m_messages)},
+        {"files", QVariant::fromValue(&FileChooser::shared())},
         {"splashTime", static_cast<int>(splashTime.count())},
     });
     m_engine->load(QUrl("qrc:/qt/qml/Vendaro/Views/MainWindow.qml"));
@@ -78,11 +83,21 @@ void VendaroMobile::openWindow(std::chrono::milliseconds splashTime)
 
 bool VendaroMobile::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::TouchBegin || type == QEvent::KeyPress)
+        commitPreedit(*m_window);
+    if (type != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
 
     const auto *press = static_cast<QKeyEvent *>(event);
     if (press->key() != Qt::Key_Back && press->key() != Qt::Key_Escape)
         return false;
-    return press->isAutoRepeat() || m_navigator->back();
+    if (press->isAutoRepeat())
+        return true;
+    // The file pop-up stands over every screen, so it answers first.
+    if (FileChooser &files = FileChooser::shared(); files.isOpen()) {
+        files.dismiss();
+        return true;
+    }
+    return m_navigator->back();
 }

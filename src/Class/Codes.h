@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 namespace DocumentType {
 inline const QString Visit = QStringLiteral("V");
 inline const QString Order = QStringLiteral("O");
@@ -48,4 +50,12 @@ inline int StockDirection(const QString &type)
     if (type == DocumentType::Invoice)
         return -1;
     return type == DocumentType::Return ? 1 : 0;
+}
+
+/// Whether a typed number can be a new code of a customer: whole, from 1 up, and small enough that a real
+/// still holds the next code. Code 0 marks the notes that are nobody's.
+inline bool isCustomerCode(double code)
+{
+    constexpr double largestCode = 1e15;
+    return code == std::trunc(code) && code >= 1 && code <= largestCode;
 }

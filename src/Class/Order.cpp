@@ -1,6 +1,8 @@
 #include "Order.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 double lineValue(const StockTrans &line)
 {
@@ -34,4 +36,71 @@ void sortLines(OrderClass &order)
 {
     std::ranges::stable_sort(order.Stock, {}, &StockTrans::Serial);
     order.sortedBySerial = true;
+}
+
+bool holdsGoods(const StockTrans &line)
+{
+    const auto holds = [](double number) { return !std::isnan(number) && number != 0; };
+    return holds(line.QTY) || holds(line.QTY1) || holds(line.Bonos);
+}
+
+QList<StockTrans> storableLines(const OrderClass &order)
+{
+    QList<StockTrans> lines;
+    std::ranges::copy_if(order.Stock, std::back_inserter(lines), holdsGoods);
+    return lines;
+}
+
+bool changeLine(OrderClass &order, qsizetype position, const StockTrans &entry)
+{
+    StockTrans &line = order.Stock[position];
+    line.QTY = entry.QTY;
+    line.Bonos = entry.Bonos;
+    line.Price = entry.Price;
+    line.QTY1 = entry.QTY1;
+    line.Remarks = entry.Remarks;
+    if (entry.Equivalance != 0)
+        line.Equivalance = entry.Equivalance;
+    line.Total = cut2(lineValue(line));
+    if (holdsGoods(line))
+        return true;
+    order.Stock.removeAt(position);
+    return false;
+}
+
+bool enterLine(OrderClass &order, const StockTrans &entry)
+{
+    if (findLine(order, entry.ItemCode) < 0) {
+        if (!holdsGoods(entry))
+            return false;
+        StockTrans line = entry;
+        line.Total = cut2(lineValue(line));
+        addLine(order, line);
+        return true;
+    }
+    for (qsizetype position = order.Stock.size() - 1; position >= 0; --position) {
+        if (order.Stock.at(position).ItemCode == entry.ItemCode)
+            changeLine(order, position, entry);
+    }
+    return findLine(order, entry.ItemCode) >= 0;
+}
+
+bool CheQTY(const Header &document, double balance, const StockTrans &entry)
+{
+    if (document.Type == DocumentType::Order || document.Type == DocumentType::Return || balance == 0)
+        return true;
+    return !(denoised(balance) < denoised(entry.QTY + entry.Bonos));
+}
+
+void refuseLine(OrderClass &order, double itemCode)
+{
+    for (qsizetype position = order.Stock.size() - 1; position >= 0; --position) {
+        StockTrans entry = order.Stock.at(position);
+        if (entry.ItemCode != itemCode)
+            continue;
+        entry.QTY = 0;
+        entry.Bonos = 0;
+        entry.Remarks = "";
+        changeLine(order, position, entry);
+    }
 }

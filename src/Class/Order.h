@@ -35,3 +35,23 @@ void addLine(OrderClass &order, const StockTrans &line);
 
 /// Orders the lines by Serial for the rest of the document's life.
 void sortLines(OrderClass &order);
+
+/// Whether the line holds a quantity, boxes or a bonus. A line of nothing is not kept, and never stored.
+bool holdsGoods(const StockTrans &line);
+
+/// The lines that storing a document writes, in their order.
+QList<StockTrans> storableLines(const OrderClass &order);
+
+/// The one way a line changes: it takes the entry's numbers and remark, and is removed when it is left
+/// holding nothing. Says whether it stays.
+bool changeLine(OrderClass &order, qsizetype position, const StockTrans &entry);
+
+/// What an entry screen does with an item's entry: every line of the item takes it, or a new line is added
+/// when it holds goods. Says whether the document holds a line of the item afterwards.
+bool enterLine(OrderClass &order, const StockTrans &entry);
+
+/// The stock check: whether the balance allows the entry's quantity and bonus.
+bool CheQTY(const Header &document, double balance, const StockTrans &entry);
+
+/// What a failed stock check does: the item's lines keep no quantity, bonus and remark.
+void refuseLine(OrderClass &order, double itemCode);

@@ -180,18 +180,67 @@ void Database::transaction(const std::function<void()> &work)
     } catch (...) {
         // After a full disk SQLite has rolled back by itself, and this finds nothing left to undo.
         m_connection->tryExec(nested ? "ROLLBACK TO work; RELEASE work" : "ROLLBACK");
-        m_fileRevision = nextRevision();
+        forgetChanges();
         throw;
     }
 }
 
-quint64 Database::revision(std::initializer_list<const char *> tables)
+void Database::executeScript(const QString &sql)
+{
+    sqlite3 *handle = m_connection->getHandle();
+    const QByteArray text = sql.toUtf8();
+    const char *rest = text.constData();
+    bool hasStatement = false;
+    while (*rest) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(handle, rest, -1, &statement, &rest) != SQLITE_OK)
+            throw DatabaseError(sqlite3_errmsg(handle));
+        if (!statement) // Blanks or a comment.
+            continue;
+        hasStatement = true;
+        int outcome = SQLITE_ROW;
+        while (outcome == SQLITE_ROW)
+            outcome = sqlite3_step(statement);
+        sqlite3_finalize(statement);
+        if (outcome != SQLITE_DONE)
+            throw DatabaseError(sqlite3_errmsg(handle));
+    }
+    if (!hasStatement)
+        throw DatabaseError("not an SQL statement");
+}
+
+void Database::confined(const std::function<void()> &work)
+{
+    m_isConfined = true;
+    const auto free = qScopeGuard([this] { m_isConfined = false; });
+    work();
+}
+
+void Database::noticeOtherConnections()
 {
     // data_version moves when another connection commits.
     const qint64 dataVersion = value("PRAGMA data_version").toLongLong();
     if (std::exchange(m_dataVersion, dataVersion) != dataVersion)
-        m_fileRevision = nextRevision();
+        forgetChanges();
+}
 
+void Database::forgetChanges()
+{
+    m_fileRevision = nextRevision();
+    for (RowChanges &changes : m_rowChanges)
+        changes = {};
+}
+
+Database::RowChanges Database::takeRowChanges(const char *table)
+{
+    noticeOtherConnections();
+    RowChanges &changes = m_rowChanges[QByteArray(table).toLower()];
+    return std::exchange(changes, RowChanges{.isWhole = false});
+}
+
+quint64 Database::revision(std::initializer_list<const char *> tables)
+{
+    noticeOtherConnections();
     quint64 latest = m_fileRevision;
     for (const char *table : tables)
         latest = std::max(latest, m_tableRevisions.value(QByteArray(table).toLower()));
@@ -200,22 +249,55 @@ quint64 Database::revision(std::initializer_list<const char *> tables)
 
 void Database::watchChanges()
 {
+    // More rows than this are copied again as fast as they are followed.
+    static constexpr qsizetype mostRowsFollowed = 2000;
     static constexpr auto touch = [](void *self, const char *table) {
         static_cast<Database *>(self)->m_tableRevisions[QByteArray(table).toLower()] = nextRevision();
     };
+    static constexpr auto followedRows = [](void *self, const char *table) -> RowChanges * {
+        auto &followed = static_cast<Database *>(self)->m_rowChanges;
+        const auto found = followed.find(QByteArray(table).toLower());
+        return found == followed.end() || found->isWhole ? nullptr : &*found;
+    };
     sqlite3_update_hook(
         m_connection->getHandle(),
-        [](void *self, int, const char *, const char *table, sqlite3_int64) { touch(self, table); }, this);
+        [](void *self, int, const char *, const char *table, sqlite3_int64 rowid) {
+            touch(self, table);
+            if (RowChanges *changes = followedRows(self, table)) {
+                changes->rows.insert(rowid);
+                if (changes->rows.size() > mostRowsFollowed)
+                    *changes = {};
+            }
+        },
+        this);
 
     // The update hook misses a table that is emptied, created, dropped or renamed as a whole.
     sqlite3_set_authorizer(
         m_connection->getHandle(),
         [](void *self, int action, const char *first, const char *second, const char *, const char *) {
+            if (static_cast<Database *>(self)->m_isConfined &&
+                (action == SQLITE_TRANSACTION || action == SQLITE_SAVEPOINT || action == SQLITE_ATTACH ||
+                 action == SQLITE_DETACH || action == SQLITE_PRAGMA))
+                return SQLITE_DENY;
             if (action == SQLITE_DELETE || action == SQLITE_CREATE_TABLE || action == SQLITE_DROP_TABLE)
                 touch(self, first);
             else if (action == SQLITE_ALTER_TABLE)
                 touch(self, second);
-            return SQLITE_OK;
+
+            auto *db = static_cast<Database *>(self);
+            const QByteArray table = QByteArray(action == SQLITE_ALTER_TABLE ? second : first).toLower();
+            const auto found = db->m_rowChanges.find(table);
+            if (found == db->m_rowChanges.end())
+                return SQLITE_OK;
+            if (action == SQLITE_CREATE_TABLE || action == SQLITE_DROP_TABLE || action == SQLITE_ALTER_TABLE)
+                *found = {};
+            // A DROP TABLE asks next for the deletion of its rows, and ignoring that would keep the table.
+            if (action == SQLITE_DROP_TABLE)
+                db->m_droppedTable = table;
+            if (action != SQLITE_DELETE || std::exchange(db->m_droppedTable, {}) == table)
+                return SQLITE_OK;
+            // Deleting row by row, in place of emptying the table at once, tells the update hook of each row.
+            return SQLITE_IGNORE;
         },
         this);
 }

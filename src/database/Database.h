@@ -4,6 +4,7 @@
 #include "Row.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -65,16 +66,44 @@ public:
     /// The first column of the first row; NULL when there is no row.
     QVariant value(const QString &sql, const Values &values = {});
 
+    /// Runs every statement of the text, in order; those before a failing one stay done. A text without a
+    /// statement fails.
+    void executeScript(const QString &sql);
+
     /// Runs the work all or nothing: whatever it throws undoes it and is thrown on. May be nested.
     void transaction(const std::function<void()> &work);
+    /// Runs statements that come from outside: inside it none may end or open a transaction, attach a file or
+    /// run a pragma, which would escape the transaction around them.
+    void confined(const std::function<void()> &work);
 
     /// A number that changes whenever one of the tables may have, whoever wrote to it. Caches compare it.
     quint64 revision(std::initializer_list<const char *> tables);
 
+    /// The rows of a table written since the last call, for a copy that follows it row by row.
+    struct RowChanges {
+        /// By rowid: inserted, updated or deleted.
+        QSet<qint64> rows;
+        /// Anything may have changed, as at the first call: the copy must be made again.
+        bool isWhole = true;
+    };
+    RowChanges takeRowChanges(const char *table);
+
+    /// What this connection's TEMP tables were made from: they live and die with the connection.
+    QVariantList &tempVersion(const QString &table) { return m_tempVersions[table]; }
+
 private:
     void watchChanges();
+    /// Notices a commit of another connection, which no hook of this one sees.
+    void noticeOtherConnections();
+    /// After a rollback, or a commit of another connection.
+    void forgetChanges();
 
     QHash<QByteArray, quint64> m_tableRevisions;
+    /// By the lower-case name of the table.
+    QHash<QByteArray, RowChanges> m_rowChanges;
+    QHash<QString, QVariantList> m_tempVersions;
+    QByteArray m_droppedTable;
+    bool m_isConfined = false;
     quint64 m_fileRevision;
     qint64 m_dataVersion = 0;
     std::unique_ptr<SQLite::Database> m_connection;

@@ -96,7 +96,7 @@ Stored storeDocument(Database &db, const OrderClass &document, Header &header, c
         Statement insert =
             db.prepare("INSERT INTO StockTransactions VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         int lineNumber = 0;
-        for (const StockTrans &line : document.Stock) {
+        for (const StockTrans &line : storableLines(document)) {
             insert.execute({header.Code, header.Type, line.ItemCode, line.QTY, line.Bonos, line.Price,
                             line.Remarks, StockDirection(header.Type), line.QTY1, ++lineNumber, line.Unit,
                             line.Equivalance, line.Discount, line.ExpDate, showInReport});

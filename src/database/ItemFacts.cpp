@@ -1,26 +1,75 @@
 #include "ItemFacts.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace {
 
 /// Few enough not to hold up a frame.
 constexpr int itemsPerSlice = 250;
 
-/// Copies up to `limit` further rows of Item, without their pictures. Says whether any may be left.
+const QString facts = R"(
+    SELECT rowid AS ItemRow, ItemCode, ItemName, Price, Category, Active, Manifacturer, Serial, ParentItem,
+           Balance, OutofStock, Box, Parent1, Parent2, Parent3, Parent4, Parent5, Parent6,
+           ItemCode IN (SELECT ItemCode FROM AssignedItems) AS Assigned
+    FROM Item )";
+
+/// Says whether the table was made again.
+bool keepTable(Database &db, const QString &table, const QVariantList &version, const QString &select,
+               const Values &values)
+{
+    QVariantList &made = db.tempVersion(table);
+    if (made == version)
+        return false;
+    made.clear();
+    db.execute("DROP TABLE IF EXISTS temp." + table);
+    db.execute(QStringLiteral("CREATE TEMP TABLE %1 AS %2").arg(table, select), values);
+    db.execute(QStringLiteral("CREATE INDEX temp.%1ByCode ON %1 (ItemCode)").arg(table));
+    made = version;
+    return true;
+}
+
+QString jsonList(const QSet<qint64> &numbers)
+{
+    QJsonArray list;
+    for (const qint64 number : numbers)
+        list.append(number);
+    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
+
+/// Brings the copy of Item up to date, row by row where it can, and then copies up to `limit` further rows.
+/// Says whether any may be left.
 bool copyItems(Database &db, int limit)
 {
-    static const QString facts = R"(
-        SELECT rowid AS ItemRow, ItemCode, ItemName, Price, Category, Active, Manifacturer, Serial, ParentItem,
-               Balance, OutofStock, Box, Parent1, Parent2, Parent3, Parent4, Parent5, Parent6,
-               ItemCode IN (SELECT ItemCode FROM AssignedItems) AS Assigned
-        FROM Item )";
+    const bool isReassigned = keepTable(db, "AssignedItems", {db.revision({"SalesManItemTarget"})},
+                                        "SELECT ItemCode FROM SalesManItemTarget", {});
+    // The rowid up to which Item has been copied; the rows past it are copied in slices.
+    const QVariantList copied = db.tempVersion("ItemFacts");
+    qint64 last = copied.value(0).toLongLong();
+    const Database::RowChanges changes = db.takeRowChanges("Item");
+    if (changes.isWhole || copied.isEmpty()) {
+        db.execute("DROP TABLE IF EXISTS temp.ItemFacts");
+        db.execute("CREATE TEMP TABLE ItemFacts AS " + facts + "LIMIT 0");
+        db.execute("CREATE INDEX temp.ItemFactsByCode ON ItemFacts (ItemCode)");
+        last = 0;
+    } else {
+        if (isReassigned)
+            db.execute("UPDATE ItemFacts SET Assigned = ItemCode IN (SELECT ItemCode FROM AssignedItems)");
+        if (!changes.rows.isEmpty()) {
+            const QString rows = jsonList(changes.rows);
+            db.execute("DELETE FROM ItemFacts WHERE ItemRow IN (SELECT value FROM json_each(?))", {rows});
+            db.execute("INSERT INTO ItemFacts " + facts +
+                           "WHERE rowid IN (SELECT value FROM json_each(?)) AND rowid <= ? ORDER BY rowid",
+                       {rows, last});
+        }
+    }
 
-    const QVariantList version{db.revision({"Item", "SalesManItemTarget"})};
-    keepCurrent(db, "AssignedItems", version, "SELECT ItemCode FROM SalesManItemTarget");
-    keepCurrent(db, "ItemFacts", version, facts + "LIMIT 0");
-    const qint64 lastCopied =
-        db.value("SELECT ItemRow FROM ItemFacts ORDER BY rowid DESC LIMIT 1").toLongLong();
-    return db.execute("INSERT INTO ItemFacts " + facts + "WHERE rowid > ? ORDER BY rowid LIMIT ?",
-                      {lastCopied, limit}) == limit;
+    const int added = db.execute("INSERT INTO ItemFacts " + facts + "WHERE rowid > ? ORDER BY rowid LIMIT ?",
+                                 {last, limit});
+    if (added > 0)
+        last = db.value("SELECT ItemRow FROM ItemFacts ORDER BY rowid DESC LIMIT 1").toLongLong();
+    db.tempVersion("ItemFacts") = {last};
+    return added == limit;
 }
 
 } // namespace
@@ -28,14 +77,7 @@ bool copyItems(Database &db, int limit)
 void keepCurrent(Database &db, const QString &table, const QVariantList &version, const QString &select,
                  const Values &values)
 {
-    static QHash<QString, QVariantList> versions;
-    if (versions.value(table) == version)
-        return;
-    versions.remove(table);
-    db.execute("DROP TABLE IF EXISTS temp." + table);
-    db.execute(QStringLiteral("CREATE TEMP TABLE %1 AS %2").arg(table, select), values);
-    db.execute(QStringLiteral("CREATE INDEX temp.%1ByCode ON %1 (ItemCode)").arg(table));
-    versions.insert(table, version);
+    keepTable(db, table, version, select, values);
 }
 
 void keepItemsCurrent(Database &db)

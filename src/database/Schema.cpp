@@ -97,9 +97,7 @@ void checkUsable(Database &db)
 
 void writeDefaultRows(Database &db)
 {
-    db.execute("INSERT INTO WareHouses (Code, Name) SELECT 1, ? "
-               "WHERE NOT EXISTS (SELECT 1 FROM WareHouses WHERE Code = 1)",
-               {"المحزن الرئيسي"});
+    writeMainWarehouse(db);
     writeDefaultSettings(db);
     db.execute(R"(
         INSERT INTO SalesManGeneralSettings (SalesMan, MinOrderTotal, MinItemCount, QR, GPS, PrintOnline, Signature,
@@ -131,6 +129,13 @@ void UpdateDb(Database &db, Rebuild rebuild)
 {
     for (const char *table : {"StockTransactions", "Customers", "Item", "Settings"})
         rebuildTable(db, table, rebuild);
+}
+
+void writeMainWarehouse(Database &db)
+{
+    db.execute("INSERT INTO WareHouses (Code, Name) SELECT 1, ? "
+               "WHERE NOT EXISTS (SELECT 1 FROM WareHouses WHERE Code = 1)",
+               {"المحزن الرئيسي"});
 }
 
 void writeDefaultSettings(Database &db)

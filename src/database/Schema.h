@@ -17,6 +17,9 @@ enum class Rebuild { WhereOutdated, Always };
 /// Each table is one transaction; the first failure is thrown and ends the rebuild.
 void UpdateDb(Database &db, Rebuild rebuild);
 
+/// Writes the main warehouse, code 1, when it is missing: the customer list joins every customer to his.
+void writeMainWarehouse(Database &db);
+
 /// Writes the default Settings row when the table has none.
 void writeDefaultSettings(Database &db);
 

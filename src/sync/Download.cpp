@@ -157,7 +157,6 @@ void Download::listStatements()
     awaitWorkList(m_service.GetItemCountForbalances(m_device), [this] {
         if (m_work.isEmpty())
             return listItems();
-        write([this] { m_writer->clearStatements(); });
         LogAction(tr(" عدد الزبائن للحركات --") + QString::number(total()));
         fetchStatement();
     });
@@ -165,9 +164,17 @@ void Download::listStatements()
 
 void Download::fetchStatement()
 {
-    awaitRows(m_service.GetStatementOfAccount(currentCode()), &ReplyWriter::statement, [this] {
+    const double code = currentCode();
+    const auto take = [this, code](const QString &text) {
+        write([&] { m_writer->statement(DataSetReply(text), code); });
+    };
+    await(m_service.GetStatementOfAccount(code), take, [this] {
         emit arrived();
-        advance() ? fetchStatement() : listItems();
+        if (advance())
+            return fetchStatement();
+        // Only now, so that a run that breaks off leaves every customer his account.
+        write([this] { m_writer->dropUnlistedStatements(); });
+        listItems();
     });
 }
 

@@ -18,20 +18,27 @@ QString jsonList(const QList<int> &codes)
     return '[' + texts.join(',') + ']';
 }
 
-QString lineQuery(Database &db, const QString &type, BarCodes barCodes)
+QString lineQuery(Database &db, const QString &type, ItemDetails details)
 {
     const QString chosen = "WHERE Type = ? AND Code IN (SELECT value FROM json_each(?))";
     if (type == DocumentType::Receipt)
         return "SELECT * FROM TblTransactions " + chosen + " ORDER BY rowid";
 
-    keepItemsCurrent(db);
     const QString sql = R"(
-        SELECT Code, Type, L.ItemCode, QTY, Bonos, L.Price, Price2, Equivalance, Remarks, I.ItemName, %1 AS BarCode,
-               iif(Price2 * Equivalance, ifnull(QTY, 0) + Price2 * Equivalance, QTY) AS WholeQTY
-        FROM StockTransactions L
-        LEFT JOIN ItemFacts I ON I.rowid = (SELECT max(rowid) FROM ItemFacts WHERE ItemCode = L.ItemCode)
-        %2 ORDER BY LiNumber, L.rowid)";
-    return sql.arg(barCodes == BarCodes::Read ? "(SELECT BarCode FROM Item WHERE rowid = I.ItemRow)" : "NULL",
+        SELECT Code, Type, L.ItemCode, QTY, Bonos, L.Price, Price2, Equivalance, Remarks, %1 AS ItemName,
+               %2 AS BarCode, iif(Price2 * Equivalance, ifnull(QTY, 0) + Price2 * Equivalance, QTY) AS WholeQTY
+        FROM StockTransactions L %3
+        %4 ORDER BY LiNumber, L.rowid)";
+    if (details == ItemDetails::None)
+        return sql.arg("NULL", "NULL", "", chosen);
+
+    keepItemsCurrent(db);
+    return sql.arg("I.ItemName",
+                   details == ItemDetails::NamesAndBarCodes
+                       ? "(SELECT BarCode FROM Item WHERE rowid = I.ItemRow)"
+                       : "NULL",
+                   R"(LEFT JOIN ItemFacts I
+            ON I.rowid = (SELECT rowid FROM ItemFacts WHERE ItemCode = L.ItemCode ORDER BY ItemRow DESC LIMIT 1))",
                    chosen);
 }
 
@@ -52,7 +59,8 @@ QVariantList contentOf(const OutgoingDocument &document)
 
 } // namespace
 
-OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<int> &codes, BarCodes barCodes)
+OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<int> &codes,
+                               ItemDetails details)
 {
     QHash<int, OutgoingDocument> found;
     db.forEach(R"(
@@ -64,7 +72,7 @@ OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<in
         WHERE H.Type = ? AND H.Code IN (SELECT value FROM json_each(?)) AND H.Status = ? ORDER BY H.rowid)",
                {type, jsonList(codes), DocumentStatus::Unsent},
                [&](const Row &header) { found[header.integer("Code")].header = header; });
-    db.forEach(lineQuery(db, type, barCodes), {type, jsonList(codes)}, [&](const Row &line) {
+    db.forEach(lineQuery(db, type, details), {type, jsonList(codes)}, [&](const Row &line) {
         if (const auto document = found.find(line.integer("Code")); document != found.end())
             document->lines.append(line);
     });
@@ -85,7 +93,7 @@ qsizetype dispose(Database &db, const QString &type, const OutgoingDocuments &de
 
     QList<int> unchanged;
     db.transaction([&] {
-        for (const OutgoingDocument &stored : loadOutgoing(db, type, contents.keys())) {
+        for (const OutgoingDocument &stored : loadOutgoing(db, type, contents.keys(), ItemDetails::None)) {
             if (contentOf(stored) == contents.value(stored.code()))
                 unchanged.append(stored.code());
         }

@@ -17,13 +17,14 @@ struct OutgoingDocument {
 
 using OutgoingDocuments = QList<OutgoingDocument>;
 
-/// Bar codes lie behind the items' pictures, and are slow to read.
-enum class BarCodes { Skip, Read };
+/// What the lines bring of their items. Names need the items' copy, and bar codes lie behind the items'
+/// pictures, which are slow to read.
+enum class ItemDetails { None, Names, NamesAndBarCodes };
 
 /// The unsent documents with these codes, in that order. Each is there once with all its lines, whatever rows
 /// its customer, items and warehouse have; what has no row gives NULL.
 OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<int> &codes,
-                               BarCodes barCodes = BarCodes::Skip);
+                               ItemDetails details = ItemDetails::Names);
 
 enum class Disposal { Mark, MarkKeepingSignature, Delete };
 

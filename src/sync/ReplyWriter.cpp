@@ -4,6 +4,9 @@
 #include "Codes.h"
 #include "Numbers.h"
 #include "PasswordHash.h"
+#include "Schema.h"
+
+#include <cmath>
 
 namespace {
 
@@ -139,18 +142,22 @@ void ReplyWriter::routeDeviceCustomers()
                   {m_device, CustomerOrigin::Device});
 }
 
-void ReplyWriter::clearStatements()
+void ReplyWriter::statement(const DataSetReply &reply, double customer)
 {
-    for (const char *table : {"CTransactions", "ChequeTrans", "Aging"})
-        m_db->execute(QStringLiteral("DELETE FROM ") + table);
-}
+    for (auto &[table, byCustomer] : m_statementTables) {
+        for (const Row &row :
+             m_db->rows(QStringLiteral("SELECT rowid AS id FROM %1 WHERE ").arg(table) + byCustomer.matches(),
+                        {customer})) {
+            if (!m_writtenStatementRows[table].contains(row.value("id").toLongLong()))
+                m_db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {row.value("id")});
+        }
+    }
 
-void ReplyWriter::statement(const DataSetReply &reply)
-{
     for (const DataSetRow &row : reply.rows("Table1")) {
-        m_db->insert("CTransactions", reals(row, {"Code"}) +
-                                          texts(row, {"Type", "Account", "AccountName", "Amount", "Dat"}) +
-                                          reals(row, {"CRDB"}));
+        insertStatementRow("CTransactions",
+                           reals(row, {"Code"}) +
+                               texts(row, {"Type", "Account", "AccountName", "Amount", "Dat"}) +
+                               reals(row, {"CRDB"}));
         log(tr("تحميل حركات زبون رقم :  ") + row.text("Account"));
     }
     for (const DataSetRow &row : reply.rows("Table2")) {
@@ -164,15 +171,34 @@ void ReplyWriter::statement(const DataSetReply &reply)
         log(tr("تحميل  رصيد الشيكات  لزبون رقم :  ") + row.text("AccountCode"));
     }
     for (const DataSetRow &row : reply.rows("Table4")) {
-        m_db->insert("ChequeTrans", {row.text("BankCode"), row.text("BankAccount"), row.text("bankBranch"),
-                                     row.real("CheqNo"), row.text("DueDate"), row.text("dat"),
-                                     row.real("Amount"), row.text("name"), row.text("checkSource")});
+        insertStatementRow("ChequeTrans",
+                           {row.text("BankCode"), row.text("BankAccount"), row.text("bankBranch"),
+                            row.real("CheqNo"), row.text("DueDate"), row.text("dat"), row.real("Amount"),
+                            row.text("name"), row.text("checkSource")});
         log(tr("تحميل شيكات زبون رقم :  ") + row.text("checkSource"));
     }
     for (const DataSetRow &row : reply.rows("Table5")) {
-        m_db->insert("Aging", texts(row, {"CustomerCode", "LastPayment", "LastSell", "Currency", "Balance",
-                                          "Balance130", "Balance3160", "Balance6190", "Balance91"}));
+        insertStatementRow("Aging",
+                           texts(row, {"CustomerCode", "LastPayment", "LastSell", "Currency", "Balance",
+                                       "Balance130", "Balance3160", "Balance6190", "Balance91"}));
         log(tr("تحميل  رصيد التعمير :  ") + row.text("CustomerCode"));
+    }
+}
+
+void ReplyWriter::insertStatementRow(const char *table, const Values &values)
+{
+    m_db->insert(table, values);
+    m_writtenStatementRows[table].insert(m_db->value("SELECT last_insert_rowid()").toLongLong());
+}
+
+void ReplyWriter::dropUnlistedStatements()
+{
+    for (const auto &[table, byCustomer] : m_statementTables) {
+        const QSet<qint64> &written = m_writtenStatementRows[table];
+        for (const Row &row : m_db->rows(QStringLiteral("SELECT rowid AS id FROM %1").arg(table))) {
+            if (!written.contains(row.value("id").toLongLong()))
+                m_db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {row.value("id")});
+        }
     }
 }
 
@@ -294,8 +320,10 @@ void ReplyWriter::assortment(const QList<DataSetRow> &rows)
     }
     Statement insert = m_db->prepare("INSERT INTO SalesManItemTarget VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (const DataSetRow &row : rows) {
-        insert.execute(integers(row, {"SalesMan", "ItemCode", "TargetAmount", "FromDate", "ToDate", "Sts",
-                                      "Unit", "Vat", "SpecialPrice", "MinQTY"}));
+        // The item's code whole: wrapped to 32 bits, a bar code would join no item.
+        insert.execute(integers(row, {"SalesMan"}) + Values{std::trunc(row.real("ItemCode"))} +
+                       integers(row, {"TargetAmount", "FromDate", "ToDate", "Sts", "Unit", "Vat",
+                                      "SpecialPrice", "MinQTY"}));
         log(tr("تحديث اعدادات صنف ") + row.text("ItemCode"));
         m_settingsStage = "5";
     }
@@ -308,6 +336,12 @@ void ReplyWriter::codesAndNames(const char *table, const DataSetReply &reply)
         m_db->insert(table, {row.integer("Code"), row.text("Name")});
         log(tr("تحديث: ") + row.text("Name"));
     }
+}
+
+void ReplyWriter::warehouses(const DataSetReply &reply)
+{
+    codesAndNames("WareHouses", reply);
+    writeMainWarehouse(*m_db);
 }
 
 void ReplyWriter::targets(const DataSetReply &reply)

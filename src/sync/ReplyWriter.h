@@ -46,8 +46,10 @@ public:
     void dropUnlistedCustomers();
     void routeDeviceCustomers();
 
-    void clearStatements();
-    void statement(const DataSetReply &reply);
+    /// Replaces the customer's account movements, cheques and aging by those of the reply.
+    void statement(const DataSetReply &reply, double customer);
+    /// Deletes the account rows that this run has not written.
+    void dropUnlistedStatements();
 
     /// Both are empty when the reply held no item.
     std::optional<ItemOutcome> wholeItem(const DataSetReply &reply, Position position);
@@ -59,7 +61,8 @@ public:
     QString settingsStage() const { return m_settingsStage; }
 
     void remarks(const DataSetReply &reply) { codesAndNames("Remarks", reply); }
-    void warehouses(const DataSetReply &reply) { codesAndNames("WareHouses", reply); }
+    /// Ends with the main warehouse, as a start would write it.
+    void warehouses(const DataSetReply &reply);
     void targets(const DataSetReply &reply);
     void notes(const DataSetReply &reply);
     void bonuses(const DataSetReply &reply);
@@ -69,16 +72,27 @@ private:
     void releaseChildren(double parent);
     void assortment(const QList<DataSetRow> &rows);
     void codesAndNames(const char *table, const DataSetReply &reply);
+    /// Inserts a row of a customer's account, and remembers it as written by this run.
+    void insertStatementRow(const char *table, const Values &values);
 
     std::shared_ptr<Database> m_db;
     int m_device;
     QStringList m_lines;
     QString m_settingsStage;
     QSet<qint64> m_writtenCustomerRows;
+    QHash<QByteArray, QSet<qint64>> m_writtenStatementRows;
 
     TempIndex m_customerCode{*m_db, "Customers", "Code"};
     TempIndex m_routeCustomer{*m_db, "SalesManCustomers", "Customer"};
     TempIndex m_itemCode{*m_db, "Item", "ItemCode"};
     TempIndex m_itemParent{*m_db, "Item", "ParentItem"};
     TempIndex m_albumItem{*m_db, "ItemImages", "ItemCode"};
+    /// A table of a customer's account, by its column of the customer's code.
+    struct AccountTable {
+        const char *name;
+        TempIndex byCustomer;
+    };
+    AccountTable m_statementTables[3] = {{"CTransactions", {*m_db, "CTransactions", "Account"}},
+                                         {"ChequeTrans", {*m_db, "ChequeTrans", "checkSource"}},
+                                         {"Aging", {*m_db, "Aging", "CustomerCode"}}};
 };

@@ -3,6 +3,7 @@
 #include "Codes.h"
 #include "Database.h"
 #include "Numbers.h"
+#include "XmlCharacters.h"
 #include "XmlElement.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,8 @@ void forEachSection(const QString &path, const std::function<void(XmlElement &&)
                               .arg(path, file.errorString()));
     }
     skipDeclaration(file);
-    QXmlStreamReader reader(&file);
+    ForbiddenCharacterFilter clean(file);
+    QXmlStreamReader reader(&clean);
     XmlElement::enterRoot(reader);
     while (reader.readNextStartElement())
         visit(XmlElement::read(reader));
@@ -65,17 +67,17 @@ const QString &onlyChild(const XmlElement &section, const QString &name)
 
 void runSection(Database &db, const XmlElement &section, int device)
 {
-    // A statement that ended the transaction would make a later failure permanent.
-    static const QRegularExpression emptyOrEnding(R"(^[\s;]*($|(COMMIT|END|ROLLBACK)\b))",
-                                                  QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression empty(R"(^[\s;]*$)");
     const QString &sql = onlyChild(section, "Insert");
-    if (emptyOrEnding.match(sql).hasMatch())
+    if (empty.match(sql).hasMatch())
         throw FormatError(
             QCoreApplication::translate("SyncDataFile", "العنصر Insert لا يحوي أمراً يمكن تنفيذه."));
 
     const bool isItem = section.name == itemsSection;
     const bool hasPicture = isItem || section.name == u"Manifacturer";
-    db.execute(sql, hasPicture ? Values{fromBase64(onlyChild(section, "IMGC"))} : Values{});
+    const Values picture = hasPicture ? Values{fromBase64(onlyChild(section, "IMGC"))} : Values{};
+    // A statement that ended the transaction would make a later failure permanent.
+    db.confined([&] { db.execute(sql, picture); });
     if (!isItem)
         return;
 

@@ -37,7 +37,7 @@ Upload documentsUpload(Database &db, const QString &type, const QList<int> &code
                 QList<int> codes;
                 for (const OutgoingDocument &document : accepted)
                     codes.append(document.code());
-                return accepted.size() - loadOutgoing(db, type, codes).size();
+                return accepted.size() - loadOutgoing(db, type, codes, ItemDetails::None).size();
             }};
 }
 

@@ -20,6 +20,8 @@ std::string_view write(Digits &digits, double number, Format... format)
     return {digits.data(), std::to_chars(digits.begin(), digits.end(), number, format...).ptr};
 }
 
+constexpr char16_t arabicDecimalSign = u'\u066B';
+
 double read(std::string_view text)
 {
     double number = 0;
@@ -56,9 +58,31 @@ double toNumber(QStringView text)
     text = text.trimmed();
     if (text.isEmpty())
         return 0;
+    QString western = westernDigits(text);
+    western.replace(arabicDecimalSign, u'.');
     bool ok = false;
-    const double number = text.toDouble(&ok);
+    const double number = western.toDouble(&ok);
     return ok && std::isfinite(number) ? number : unsetNumber;
+}
+
+QString westernDigits(QStringView text)
+{
+    QString western = text.toString();
+    for (QChar &character : western) {
+        const char16_t code = character.unicode();
+        if (code >= u'\u0660' && code <= u'\u0669')
+            character = QChar(u'0' + (code - u'\u0660'));
+        else if (code >= u'\u06F0' && code <= u'\u06F9')
+            character = QChar(u'0' + (code - u'\u06F0'));
+    }
+    return western;
+}
+
+QString typedNumberText(QStringView typed)
+{
+    QString western = westernDigits(typed);
+    western.replace(arabicDecimalSign, u'.').replace(u',', u'.');
+    return western;
 }
 
 int toInt(double number)

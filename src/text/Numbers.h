@@ -16,7 +16,21 @@ QString numberText(double number);
 QString valueText(const QVariant &value);
 
 /// Blanks around the text are ignored, an empty text is 0, and anything that is no number is unsetNumber.
+/// Arabic-Indic digits are digits, and the Arabic decimal sign is the point.
 double toNumber(QStringView text);
+
+/// The text with both sets of Arabic-Indic digits, as Arabic keyboards type them, in Western digits.
+QString westernDigits(QStringView text);
+
+/// What a salesman typed, in Western digits: Arabic-Indic digits become digits, and the comma and the Arabic
+/// decimal sign the point. Every other character stays, so that no two digits run together.
+QString typedNumberText(QStringView typed);
+
+/// A number that the salesman typed; unsetNumber when it is none.
+inline double typedNumber(QStringView typed)
+{
+    return toNumber(typedNumberText(typed));
+}
 
 /// The whole-number part; 0 for a number that is unset or does not fit.
 int toInt(double number);

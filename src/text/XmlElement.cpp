@@ -1,5 +1,7 @@
 #include "XmlElement.h"
 
+#include "XmlCharacters.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -46,12 +48,16 @@ XmlElement readDocument(QXmlStreamReader &&reader)
 
 XmlElement XmlElement::parse(const QString &document)
 {
-    return readDocument(QXmlStreamReader(document.trimmed()));
+    return readDocument(QXmlStreamReader(withoutForbiddenCharacters(document.trimmed())));
 }
 
 XmlElement XmlElement::parse(const QByteArray &document)
 {
-    return readDocument(QXmlStreamReader(document));
+    // The filter reads UTF-8; UTF-16 starts with a byte-order mark or a zero byte.
+    const bool isUtf16 =
+        document.size() >= 2 && (document[0] == '\0' || document[1] == '\0' ||
+                                 document.startsWith("\xFF\xFE") || document.startsWith("\xFE\xFF"));
+    return readDocument(QXmlStreamReader(isUtf16 ? document : withoutForbiddenCharacters(document)));
 }
 
 void XmlElement::enterRoot(QXmlStreamReader &reader)

@@ -15,7 +15,8 @@ public:
 
 /// An element with everything in it. Names are local names, matched with regard to case.
 struct XmlElement {
-    /// The root of a whole document; blanks around a text are ignored.
+    /// The root of a whole document; blanks around a text are ignored, and so are the characters that XML 1.0
+    /// cannot carry.
     static XmlElement parse(const QString &document);
     static XmlElement parse(const QByteArray &document);
 

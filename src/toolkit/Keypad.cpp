@@ -1,5 +1,6 @@
 #include "Keypad.h"
 
+#include "Messages.h"
 #include "Numbers.h"
 
 #include <QRegularExpression>
@@ -16,6 +17,7 @@ constexpr qsizetype longestEntry = 15;
 void Keypad::edit(const QString &field, const QString &text)
 {
     m_field = field;
+    m_before = text;
     emit fieldChanged();
     setEntry(text);
     open();
@@ -31,8 +33,12 @@ void Keypad::Bind(const QString &key)
 
 void Keypad::type(const QString &text)
 {
-    static const QRegularExpression number(R"(^[0-9]*(\.[0-9]{0,2})?)");
-    setEntry(number.match(text).captured().left(longestEntry));
+    // What is no number stays as typed, for OK to refuse: a dropped character would run the digits together.
+    static const QRegularExpression number(R"(^([0-9]*)(\.[0-9]{0,2})?[0-9]*$)");
+    QString entry = typedNumberText(text).trimmed();
+    if (const QRegularExpressionMatch match = number.match(entry); match.hasMatch())
+        entry = match.captured(1) + match.captured(2);
+    setEntry(entry.left(longestEntry));
 }
 
 void Keypad::clear()
@@ -40,14 +46,32 @@ void Keypad::clear()
     setEntry("0");
 }
 
+bool Keypad::refusesEntry() const
+{
+    if (m_entry == u"." || !std::isnan(toNumber(m_entry)))
+        return false;
+    Messages::showFailure(tr("«%1» ليس رقماً. صحّحه أو امسحه.").arg(m_entry));
+    return true;
+}
+
 void Keypad::accept()
 {
+    if (refusesEntry())
+        return;
     const double number = toNumber(m_entry);
-    dismiss();
+    finish();
     emit accepted(std::isnan(number) ? 0 : number);
 }
 
 void Keypad::dismiss()
+{
+    const bool wasOpen = isOpen();
+    finish();
+    if (wasOpen)
+        emit keyed(m_before);
+}
+
+void Keypad::finish()
 {
     setEntry("0");
     close();

@@ -16,15 +16,17 @@ public:
     QString field() const { return m_field; }
     QString entry() const { return m_entry; }
 
-    /// Opens the keypad on the control's present text.
+    /// Opens the keypad on the control's present text, which a cancel gives back.
     void edit(const QString &field, const QString &text);
 
     /// One key: a digit or the decimal point. A second point is ignored.
     Q_INVOKABLE virtual void Bind(const QString &key);
-    /// Text from the device's keyboard, cut at a second point and after two decimals.
+    /// Text from the device's keyboard, cut after two decimals. The comma and the Arabic decimal sign are the
+    /// point, and Arabic-Indic digits are digits.
     Q_INVOKABLE void type(const QString &text);
     Q_INVOKABLE virtual void clear();
     Q_INVOKABLE virtual void accept();
+    /// The control takes back the text that it had when the keypad opened.
     void dismiss() override;
 
 signals:
@@ -37,8 +39,13 @@ signals:
 
 protected:
     void setEntry(const QString &entry);
+    /// Closes it, leaving the control as the keys made it.
+    void finish();
+    /// Says, when the entry is no number, that it is none.
+    bool refusesEntry() const;
 
 private:
     QString m_field;
+    QString m_before;
     QString m_entry = "0";
 };

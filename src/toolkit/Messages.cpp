@@ -29,6 +29,15 @@ void Messages::showFailure(const QString &text, const QString &detail)
         s_instance->show(text, detail, true);
 }
 
+void Messages::clear()
+{
+    if (s_instance && !s_instance->m_text.isEmpty()) {
+        s_instance->m_hide.stop();
+        s_instance->m_text.clear();
+        emit s_instance->changed();
+    }
+}
+
 void Messages::show(const QString &text, const QString &detail, bool isFailure)
 {
     m_text = text;

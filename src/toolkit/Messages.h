@@ -19,6 +19,8 @@ public:
     static void showSuccess(const QString &text);
     /// `detail` is the technical cause, for whoever the salesman calls.
     static void showFailure(const QString &text, const QString &detail = {});
+    /// Takes the message away before its time.
+    static void clear();
 
     /// Empty while nothing is shown.
     QString text() const { return m_text; }

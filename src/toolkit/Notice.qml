@@ -12,6 +12,7 @@ Control {
     property alias text: label.text
     // The objectName of the label.
     property alias name: label.objectName
+    property alias lineCount: label.maximumLineCount
 
     // By kind.
     readonly property color ink: [Theme.danger, Theme.warning, Theme.accent][kind]

@@ -9,6 +9,7 @@ ApplicationWindow {
 
     required property Navigator navigator
     required property Messages messages
+    required property FileChooser files
     required property int splashTime
 
     width: Math.min(1280, Math.max(minimumWidth, Screen.desktopAvailableWidth))
@@ -18,20 +19,6 @@ ApplicationWindow {
     visible: true
     title: "Vendaro"
     color: Theme.ground
-    // For Qt's own file dialog, which is shown where the system has none.
-    palette {
-        window: Theme.card
-        windowText: Theme.ink
-        text: Theme.ink
-        button: Theme.accentPressed
-        buttonText: Theme.accent
-        light: Theme.accentSoft
-        midlight: Theme.accentPressed
-        mid: Theme.line
-        dark: Theme.accent
-        highlight: Theme.accent
-        highlightedText: Theme.inverse
-    }
     LayoutMirroring.enabled: true
     LayoutMirroring.childrenInherit: true
 
@@ -46,6 +33,9 @@ ApplicationWindow {
         y: 4
         z: 10
         messages: window.messages
+    }
+    FileChooserPopup {
+        chooser: window.files
     }
     Pane {
         id: splash

@@ -1,6 +1,8 @@
 // The fast item lists, held against plain queries per item.
 #include "Assortment.h"
+#include "Connection.h"
 #include "ItemFacts.h"
+#include "ItemFilters.h"
 #include "TestApp.h"
 
 namespace {
@@ -87,11 +89,51 @@ private slots:
                  "INSERT INTO SalesManItemTarget (ItemCode) VALUES (6)",
                  "DELETE FROM Header WHERE Code = 10",
                  "DELETE FROM StockTransactions",
+                 // Each of these the copy follows row by row.
+                 "INSERT INTO Item (ItemCode, ItemName, Active, Serial) VALUES (13, 'new', 1, 8);\n"
+                 "INSERT INTO SalesManItemTarget (ItemCode) VALUES (13)",
+                 "UPDATE Item SET ItemName = 'renamed', Category = 2 WHERE ItemCode = 1",
+                 "DELETE FROM Item WHERE ItemCode = 4",
+                 "other: UPDATE Item SET Price = 10 WHERE ItemCode = 6",
+                 "undone: UPDATE Item SET Price = 11 WHERE ItemCode = 6",
+                 "DELETE FROM Item",
+                 awkwardCompany,
+                 "ALTER TABLE Item RENAME TO Old;\nCREATE TABLE Item AS SELECT * FROM Old WHERE ItemCode > "
+                 "2;\n"
+                 "DROP TABLE Old",
              }) {
-            data.sql(change);
+            if (change.startsWith("other: ")) {
+                Database(data.databasePath()).execute(change.sliced(7));
+            } else if (change.startsWith("undone: ")) {
+                QVERIFY_THROWS_EXCEPTION(DatabaseError, database().transaction([&] {
+                    data.sql(change.sliced(8));
+                    compareLists();
+                    throw DatabaseError("undone");
+                }));
+            } else {
+                data.sql(change);
+            }
             compareLists();
             QVERIFY2(!QTest::currentTestFailed(), qPrintable(change));
         }
+    }
+
+    void aChangedItemIsCopiedAloneAndTheCopyFeedsTheFilters()
+    {
+        TestData data;
+        data.sql(R"(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600)
+                INSERT INTO Item (ItemCode, Category, Active) SELECT i, i % 2, 1 FROM n;
+            INSERT INTO SalesManItemTarget (ItemCode) SELECT ItemCode FROM Item WHERE ItemCode <= 500;
+            INSERT INTO Categories (Code, Name) VALUES (0, 'even'), (1, 'odd'))");
+        cacheItemFilters(database(), CountedItems::Assortment);
+        QCOMPARE(Connection::Categories.value(1).number("Cnt"), 250);
+        data.sql("UPDATE Item SET Category = 0 WHERE ItemCode = 7");
+        cacheItemFilters(database(), CountedItems::All);
+        QCOMPARE(Connection::Categories.value(0).number("Cnt"), 301);
+        // The other rows kept their place in the copy.
+        QCOMPARE(data.query("SELECT min(rowid), max(rowid), count(*) FROM temp.ItemFacts"), "1|601|600");
+        QCOMPARE(data.query("SELECT ItemCode FROM temp.ItemFacts WHERE rowid = 601"), "7");
     }
 
     void aListFinishesWhatWasPreparedAhead()

@@ -141,7 +141,10 @@ private slots:
             {reply("GetAllCategories"), &ReplyWriter::categories},
             {reply("GetAllManifacturers"), &ReplyWriter::manufacturers},
             {reply("GetAllCustomers", customer), inList(&ReplyWriter::customer)},
-            {reply("GetStatementOfAccount", customer), &ReplyWriter::statement},
+            {reply("GetStatementOfAccount", customer),
+             [&](ReplyWriter &writer, const DataSetReply &damaged) {
+                 writer.statement(damaged, customer.toDouble());
+             }},
             {reply("GetAllItems", item), inList(&ReplyWriter::wholeItem)},
             {reply("GetAllItemsWithoutPic", item), inList(&ReplyWriter::itemWithoutPicture)},
             // Hashing the password would take most of the round.

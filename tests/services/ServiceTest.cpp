@@ -176,6 +176,8 @@ private slots:
         const QString notADescription = server.address().replace("Service.asmx?WSDL", "1.xml");
         for (const QString &address : {QString("null"), QString("  "), notADescription})
             QVERIFY(outcome(Service(address).GetRemarks()).startsWith("fault: "));
+        // What a new device holds.
+        QVERIFY(outcome(Service("1").GetRemarks()).contains("أدخل في الإعدادات عنوان"));
 
         server.setRefusing(true);
         Service service(server.address());

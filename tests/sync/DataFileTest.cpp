@@ -37,17 +37,6 @@ void tapEntry(TestApp &app, const QString &name)
     app.tap(QStringLiteral("fileListing/%1").arg(app.column("fileListing", "name").indexOf(name)));
 }
 
-QQuickItem *labelled(QQuickItem *within, const QString &text)
-{
-    if (within->property("text") == text)
-        return within;
-    for (QQuickItem *child : within->childItems()) {
-        if (QQuickItem *found = labelled(child, text))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class DataFileTest : public QObject {
@@ -80,6 +69,20 @@ private slots:
         QCOMPARE(data.query("SELECT count(*) FROM Aging"), "1");
     }
 
+    void charactersThatXmlCannotCarryAreLeftOut()
+    {
+        TestData data;
+        const Storage storage;
+        // Long enough to be read in several pieces, with references that straddle them.
+        QByteArray customers;
+        for (int code = 1; code <= 3000; ++code) {
+            customers += "<Customers><Insert>INSERT INTO Customers (Code, Address) VALUES (" +
+                         QByteArray::number(code) + ", 'a&#xB;b\x0C&#11;c&#x41;')</Insert></Customers>\n";
+        }
+        applyDataFile(database(), storage.put("a.xml", "<a>" + customers + "</a>"), 7);
+        QCOMPARE(data.query("SELECT count(*), min(Address), max(Address) FROM Customers"), "3000|abcA|abcA");
+    }
+
     void aBadFileChangesNothing()
     {
         TestData data;
@@ -94,6 +97,11 @@ private slots:
             "<Customers/>",
             "<Customers><Insert> </Insert></Customers>",
             "<Remarks><Insert>commit</Insert></Remarks>",
+            // Each would escape the transaction, so that a later failure would leave the tables empty.
+            "<Remarks><Insert>/* x */ COMMIT</Insert></Remarks>",
+            "<Remarks><Insert>SAVEPOINT x</Insert></Remarks><Remarks><Insert>RELEASE x</Insert></Remarks>",
+            "<Remarks><Insert>ATTACH ':memory:' AS x</Insert></Remarks>",
+            "<Remarks><Insert>PRAGMA journal_mode = OFF</Insert></Remarks>",
             "<Items><Code>9</Code>" + insertItem + "</Items>",
             "<Items><IMGC/>" + insertItem + "</Items>",
             "<Items><Code>x</Code><IMGC/>" + insertItem + "</Items>",
@@ -138,7 +146,7 @@ private slots:
         app.tap("Cmd");
         QCOMPARE(app.text("Log"), "Done");
         QVERIFY(!app.isEnabled("Cmd"));
-        QCOMPARE(app.query("SELECT count(*) FROM Item JOIN SalesManItemTarget USING (ItemCode)"), "192");
+        QCOMPARE(app.query("SELECT count(*) FROM Item JOIN SalesManItemTarget USING (ItemCode)"), "193");
         QCOMPARE(app.query("SELECT Balance, CheqBalance FROM Customers WHERE Code = 101"), "140|275");
         QCOMPARE(Connection::Mani.size(), 6);
 
@@ -153,6 +161,9 @@ private slots:
         TestApp app;
         openScreen(app);
         app.sql("DROP TABLE Remarks");
+        QCOMPARE(app.text("TxtIpad"), "");
+        QVERIFY(!app.isEnabled("CmdLoadPackaged"));
+        app.type("TxtIpad", "Demo");
         app.tap("CmdLoadPackaged");
         QCOMPARE(app.text("Log"), "Done");
 
@@ -164,20 +175,25 @@ private slots:
         QVERIFY(app.shows("CmdSync"));
     }
 
-    void theDevicesOwnDialogSavesUnderTheProposedName()
+    void theChooserProposesANameAndOffersOnlyPictures()
     {
         const Storage storage;
-        storage.put("0.xml", "");
+        storage.put("Documents/0.xml", "");
+        storage.put("Pictures/shop.jpg", "");
+        storage.put("Pictures/notes.txt", "");
         const auto restore = qScopeGuard([home = qgetenv("HOME")] { qputenv("HOME", home); });
         qputenv("HOME", storage.dir.path().toUtf8());
         TestApp app;
         QString path;
         FileDialogs::native().askWhereToSave("7.xml", [&](const QString &chosen) { path = chosen; });
-        QTest::qWait(300); // The dialog lists its folder on another thread.
-        QQuickItem *save = labelled(app.window().contentItem(), "حفظ");
-        QVERIFY(save);
-        app.tapAt(save->mapToScene(save->boundingRect().center()).toPoint());
-        QCOMPARE(path, storage.dir.filePath("7.xml"));
+        app.tap("CmdSave");
+        QCOMPARE(path, storage.dir.filePath("Documents/7.xml"));
+
+        FileDialogs::native().askForPicture([&](const QString &chosen) { path = chosen; });
+        QCOMPARE(app.column("LstFiles", "name"), QStringList{"shop.jpg"});
+        app.tap("LstFiles/0");
+        QCOMPARE(path, storage.dir.filePath("Pictures/shop.jpg"));
+        QVERIFY(!app.shows("FileChooser"));
     }
 };
 

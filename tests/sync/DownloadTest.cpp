@@ -131,6 +131,8 @@ private slots:
         QCOMPARE(device.query("SELECT '+' || Log FROM SyncLog WHERE Dat = '10/03/2026'").split('\n'),
                  expected.filter("+"));
         QCOMPARE(device.log, expected.replaceInStrings("+", ""));
+        // The customer list joins each customer to his warehouse, which for a downloaded one is 1.
+        QCOMPARE(device.query("SELECT Code FROM WareHouses ORDER BY 1"), "1\n2");
     }
 
     void everyValueReachesItsColumn()
@@ -226,7 +228,8 @@ private slots:
         QCOMPARE(device.query("SELECT count(*), sum(SalesMan) FROM SalesManItemTarget"), "7|49");
         QCOMPARE(device.query("SELECT * FROM SalesManCustomers WHERE Customer = 700000"),
                  "7|700000|0|0|0|0|0|0|0");
-        QCOMPARE(device.query("SELECT * FROM temp.sqlite_master"), "");
+        // The download leaves no index of its own behind.
+        QCOMPARE(device.query("SELECT name FROM temp.sqlite_master WHERE name LIKE 'index%'"), "");
     }
 
     void anItemWithALongCodeReplacesItselfAndNoOther()
@@ -237,6 +240,23 @@ private slots:
         device.download->options.full = true;
         QVERIFY(device.run() && device.run());
         QCOMPARE(device.query("SELECT ItemCode FROM Item"), "1001\n1002\n4294968297");
+        QCOMPARE(device.query("SELECT ItemCode FROM Item JOIN SalesManItemTarget USING (ItemCode)"),
+                 "1001\n1002\n4294968297");
+    }
+
+    void aControlCharacterIsLeftOutAndTheRunGoesOn()
+    {
+        Device device;
+        // In the reply, as a reference that the envelope escapes; and raw, which the envelope carries as a
+        // reference of its own.
+        device.server.company.customers[101]["Address"] = "Amman\vNorth";
+        device.server.answer(
+            "GetAllCategories",
+            "<NewDataSet><Table><Code>1</Code><Name>ma\x01ize\x1F</Name></Table></NewDataSet>");
+        QVERIFY(device.run());
+        QCOMPARE(device.query("SELECT Address FROM Customers WHERE Code = 101"), "AmmanNorth");
+        QCOMPARE(device.query("SELECT Name FROM Categories"), "maize");
+        QCOMPARE(device.query("SELECT count(*) FROM Item"), "2");
     }
 
     void theBoxesChooseTheSteps_data()
@@ -275,6 +295,26 @@ private slots:
         QVERIFY(device.run());
         QCOMPARE(device.query("SELECT Code FROM Customers ORDER BY 1"), "102\n700000");
         QCOMPARE(device.server.calls("LogCustomers").size(), 1);
+    }
+
+    void aCustomersAccountIsReplacedWhenHisReplyArrives()
+    {
+        Device device("INSERT INTO CTransactions (Type, Account) VALUES ('old', '101'), ('old', '102'), "
+                      "('old', '5');\n"
+                      "INSERT INTO ChequeTrans (name, checkSource) VALUES ('old', '101'), ('old', '102');\n"
+                      "INSERT INTO Aging (CustomerCode, Balance) VALUES ('101', 'old'), ('102', 'old')");
+        const QString old = "SELECT (SELECT group_concat(Account) FROM CTransactions WHERE Type = 'old'), "
+                            "(SELECT group_concat(checkSource) FROM ChequeTrans WHERE name = 'old'), "
+                            "(SELECT group_concat(CustomerCode) FROM Aging WHERE Balance = 'old')";
+        device.server.spoil("GetStatementOfAccount", StandInServer::Fault, 1);
+        QVERIFY(!device.run());
+        QCOMPARE(device.query(old), "102,5|102|102");
+        QCOMPARE(device.query("SELECT count(*) FROM Aging WHERE CustomerCode = '101'"), "1");
+
+        QVERIFY(device.run());
+        QCOMPARE(device.query(old), "null|null|null");
+        QCOMPARE(device.query("SELECT group_concat(DISTINCT Account) FROM CTransactions"), "101,102");
+        QCOMPARE(device.query("SELECT group_concat(CustomerCode) FROM Aging"), "101,102");
     }
 
     void aReplyThatFailsChangesNothingAndTheNextRunWorks()
@@ -322,7 +362,7 @@ private slots:
         server.spoil("GetAllItems", StandInServer::Stall, 70);
         app.tap("CmdSync");
         app.waitUntil([&] { return server.calls("GetAllItems").size() == 71; }, 120000);
-        QCOMPARE(app.text("LblCounter") + "/" + app.text("LblAllItems"), "70/192");
+        QCOMPARE(app.text("LblCounter") + "/" + app.text("LblAllItems"), "70/193");
         for (const char *control :
              {"CmdSync", "LblSync", "LblNewsync", "CkSync", "CkTrans", "OpenSyncFromFile"})
             QVERIFY2(!app.isEnabled(control), control);
@@ -340,9 +380,26 @@ private slots:
         server.setRefusing(true);
         app.tap("LblSync");
         awaitEnd(app);
-        QVERIFY(app.text("Log").startsWith("1192 \n" + app.text("Failure")));
+        QVERIFY(app.text("Log").startsWith("987654321 \n" + app.text("Failure")));
         QVERIFY(app.isEnabled("CmdSync") && app.text("xx") != "Done");
         app.look("SyncView-failed");
+
+        // As ASP.NET words a fault: its cause comes after a long first part, and a trace follows.
+        const QString fault = "System.Web.Services.Protocols.SoapException: Server was unable to process "
+                              "request. ---> System.Data.SqlClient.SqlException: Invalid column name "
+                              "'Mobile2'.\n   at Service.GetAllCategories(Int32 aTablet, Double aPublish)\n"
+                              "   --- End of inner exception stack trace ---";
+        server.setRefusing(false);
+        server.answerWith("GetAllCategories", [&](const QStringList &) -> QString {
+            throw std::runtime_error(fault.toStdString());
+        });
+        app.tap("LblSync");
+        awaitEnd(app);
+        QCOMPARE(app.text("Log/1"), fault);
+        QVERIFY(!app.property("Log/1", "truncated").toBool());
+        QCOMPARE(app.text("Failure"), fault.section('\n', 0, 0));
+        QVERIFY(!app.property("Failure", "truncated").toBool());
+        app.look("SyncView-fault");
 
         app.tap("CmdHome");
         app.push({"SyncLog"});

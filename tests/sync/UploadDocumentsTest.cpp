@@ -32,7 +32,8 @@ struct Stored : TestData {
     static QString page(const QString &type)
     {
         return QString::fromUtf8(
-            htmlExport(type, loadOutgoing(database(), type, {5}, BarCodes::Read)).bytes.mid(3));
+            htmlExport(type, loadOutgoing(database(), type, {5}, ItemDetails::NamesAndBarCodes))
+                .bytes.mid(3));
     }
 };
 

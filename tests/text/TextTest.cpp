@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 class TextTest : public QObject {
     Q_OBJECT
 private slots:
@@ -42,6 +44,21 @@ private slots:
                                                  {"-3.5", -3}, {"1,000", 0}, {"inf", 0}, {"99999999999", 0}};
         for (const auto &[text, number] : cases)
             QCOMPARE(toInt(text), number);
+    }
+
+    void typedNumbersTakeArabicDigitsAndEitherPoint()
+    {
+        const std::pair<QString, double> cases[] = {
+            {"12,5", 12.5},          {"12\u066B75", 12.75},       {"\u0663", 3},
+            {"\u06F7\u06F0", 70},    {"\u0661\u066B\u0665", 1.5}, {"12a5", unsetNumber},
+            {"1,000.5", unsetNumber}};
+        for (const auto &[text, number] : cases) {
+            const double read = typedNumber(text);
+            QVERIFY2(std::isnan(number) ? std::isnan(read) : read == number, qPrintable(text));
+        }
+        // Stored and uploaded text keeps the comma out of its numbers.
+        QVERIFY(std::isnan(toNumber(u"12,5")));
+        QCOMPARE(toNumber(u"\u0667"), 7);
     }
 
     void xmlTextEscapesAndDropsWhatXmlCannotCarry()

@@ -1,5 +1,6 @@
 // The shared controls, touched in the real window.
 #include "DayPicker.h"
+#include "ItemTree.h"
 #include "Keypad.h"
 #include "Numbers.h"
 #include "RowModel.h"
@@ -55,9 +56,20 @@ private slots:
             QCOMPARE(accepted.takeFirst().first().toDouble(), each.number);
         }
 
-        app.keypad->edit("TxtQty", "0");
-        app.type("TxNumbers", "1.239.5");
-        QCOMPARE(app.text("TxNumbers"), "1.23");
+        // Typed text: the comma and the Arabic decimal sign are the point, and nothing is dropped in between.
+        for (const auto &[typed, shown] : {std::pair{"1.239", "1.23"},
+                                           {"12,5", "12.5"},
+                                           {"\u0661\u0662\u066B\u0667\u0665", "12.75"},
+                                           {"1.2.5", "1.2.5"},
+                                           {"12a5", "12a5"}}) {
+            app.keypad->edit("TxtQty", "0");
+            app.type("TxNumbers", typed);
+            QCOMPARE(app.text("TxNumbers"), shown);
+        }
+        app.tap("KeyOk");
+        QVERIFY(app.shows("Calculator") && accepted.isEmpty());
+        QVERIFY(app.message().contains("12a5"));
+        app.type("TxNumbers", "12,5");
         app.look("Keypad");
         app.back();
         QVERIFY(!app.shows("Calculator") && accepted.isEmpty());
@@ -71,6 +83,21 @@ private slots:
         QTest::mouseDClick(&app.window(), Qt::LeftButton, {},
                            app.item("Key1")->mapToScene({20, 20}).toPoint());
         QCOMPARE(app.text("TxNumbers"), "11");
+    }
+
+    void theLayoutCheckRefusesACutNumberButNotACutName()
+    {
+        Gallery app;
+        const auto truncated = [&] {
+            app.settle();
+            return layoutFaults(app.window()).filter("is truncated");
+        };
+        app.rows.setRow(0, {{"Name", QString("صنف طويل الاسم جداً ").repeated(8)}, {"QTY", 1}});
+        QCOMPARE(truncated(), QStringList());
+        app.item("TxtQty")->setProperty("text", QString("1234567.25").repeated(8));
+        QCOMPARE(truncated().size(), 1);
+        app.item("TxtQty")->setProperty("text", "1234567.25");
+        QCOMPARE(truncated(), QStringList());
     }
 
     void theGridShowsAndChoosesRows()

@@ -1,5 +1,6 @@
 #include "Answers.h"
 
+#include "Contract.h"
 #include "Numbers.h"
 #include "XmlElement.h"
 #include "XmlText.h"
@@ -14,7 +15,7 @@ QString element(const QString &name, const QString &content)
 QString columnText(const QVariant &value)
 {
     return value.typeId() == QMetaType::QByteArray ? QString::fromLatin1(value.toByteArray().toBase64())
-                                                   : xmlText(valueText(value));
+                                                   : Contract::escaped(valueText(value));
 }
 
 Records rowOf(const QMap<qint64, Record> &table, const QString &code)

@@ -104,6 +104,23 @@ QByteArray envelope(const QString &content)
 
 } // namespace
 
+QString Contract::escaped(const QString &text)
+{
+    QString written;
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool isControl =
+            i < text.size() && text[i] < u' ' && text[i] != u'\t' && text[i] != u'\n' && text[i] != u'\r';
+        if (!isControl && i < text.size())
+            continue;
+        written += xmlText(QStringView(text).sliced(plain, i - plain));
+        if (isControl)
+            written += QStringLiteral("&#x%1;").arg(QString::number(text[i].unicode(), 16).toUpper());
+        plain = i + 1;
+    }
+    return written;
+}
+
 const Operation *Contract::operation(const QString &name)
 {
     const auto found = std::ranges::find(operations(), name, &Operation::name);
@@ -152,13 +169,13 @@ QByteArray Contract::response(const Operation &operation, const QString &result)
     const QString content =
         operation.result.isEmpty()
             ? QString()
-            : QStringLiteral("<%1Result>%2</%1Result>").arg(operation.name, xmlText(result));
+            : QStringLiteral("<%1Result>%2</%1Result>").arg(operation.name, escaped(result));
     return envelope(QStringLiteral(R"(<%1Response xmlns="%2">%3</%1Response>)")
                         .arg(operation.name, namespaceUri, content));
 }
 
 QByteArray Contract::fault(const QString &text)
 {
-    return envelope("<soap:Fault><faultcode>soap:Server</faultcode><faultstring>" + xmlText(text) +
+    return envelope("<soap:Fault><faultcode>soap:Server</faultcode><faultstring>" + escaped(text) +
                     "</faultstring></soap:Fault>");
 }

@@ -21,6 +21,10 @@ struct Operation {
 /// Null for a name that the service does not have.
 const Operation *operation(const QString &name);
 
+/// Escaped as a .NET server escapes a string: a control character becomes a character reference, which no XML
+/// 1.0 reader accepts.
+QString escaped(const QString &text);
+
 QByteArray description(const QString &endpoint);
 QByteArray response(const Operation &operation, const QString &result);
 QByteArray fault(const QString &text);

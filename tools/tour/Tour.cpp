@@ -1,6 +1,7 @@
 #include "Tour.h"
 
 #include "ItemTree.h"
+#include "Messages.h"
 #include "ScreenRegistry.h"
 
 #include <QMutex>
@@ -33,11 +34,21 @@ void print(const QString &line)
 
 } // namespace
 
+bool Tour::MessageEraser::eventFilter(QObject *, QEvent *event)
+{
+    // A picture shows only what the last tap made the application say.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin ||
+        event->type() == QEvent::KeyPress)
+        Messages::clear();
+    return false;
+}
+
 Tour::Tour(VendaroMobile &application, const QString &picturesDir)
     : Driver(application), m_navigator(application.navigator()), m_pictures(picturesDir)
 {
     m_pictures.mkpath(".");
     qInstallMessageHandler(collectWarning);
+    window().installEventFilter(&m_messageEraser);
 }
 
 Tour::~Tour()

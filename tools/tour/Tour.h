@@ -21,8 +21,13 @@ public:
     bool finish() const;
 
 private:
+    struct MessageEraser : QObject {
+        bool eventFilter(QObject *, QEvent *event) override;
+    };
+
     Navigator &m_navigator;
     QDir m_pictures;
     int m_pictureCount = 0;
     QSet<QString> m_seen;
+    MessageEraser m_messageEraser;
 };

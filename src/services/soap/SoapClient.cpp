@@ -163,6 +163,16 @@ SoapCall *SoapClient::call(const QString &operation, const QVariantList &argumen
 
 void SoapClient::load()
 {
+    // A new device holds no address yet; Qt would only say that the protocol "" is unknown.
+    if (QUrl(m_source->address.trimmed()).scheme().isEmpty()) {
+        const QString message =
+            QCoreApplication::translate("SoapClient",
+                                        "«%1» ليس عنوان خادم. أدخل في الإعدادات عنوان وصف الخدمة، مثل %2")
+                .arg(m_source->address, "http://server/HalvernWS/Service.asmx?WSDL");
+        for (const Source::WaitingCall &waiting : std::exchange(m_source->waiting, {}))
+            waiting.call->fail(message);
+        return;
+    }
     if (std::exchange(m_source->isLoading, true))
         return;
 

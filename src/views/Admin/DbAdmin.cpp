@@ -13,8 +13,13 @@ namespace {
 
 double numberOrZero(const QString &text)
 {
-    const double number = toNumber(text);
+    const double number = typedNumber(text);
     return std::isnan(number) ? 0 : number;
+}
+
+int wholeOrZero(const QString &text)
+{
+    return toInt(numberOrZero(text));
 }
 
 } // namespace
@@ -33,6 +38,10 @@ void DbAdmin::choosePreset(int row)
 
 void DbAdmin::save()
 {
+    for (const QString *number : {&m_deviceId, &m_density, &m_listColumns, &m_catalogColumns, &m_vat}) {
+        if (std::isnan(typedNumber(*number)))
+            return Messages::showFailure(tr("«%1» ليس رقماً. صحّحه ثم احفظ.").arg(*number));
+    }
     m_failures.clear();
     collectingFailure([this] { database().transaction([this] { store(); }); });
     if (!m_failures.isEmpty())
@@ -94,15 +103,16 @@ void DbAdmin::store() const
         R"(
         INSERT INTO DeviceInfo (ID, USERNAME, Password, WSDl, DPI, DeleteAfterSend, ExportFile, UseLastPrice, Master)
         VALUES (?, '', '', ?, ?, ?, ?, 0, ?))",
-        {toInt(m_deviceId), m_address, numberOrZero(m_density), m_deleteAfterSend, m_exportFile, m_master});
+        {wholeOrZero(m_deviceId), m_address, numberOrZero(m_density), m_deleteAfterSend, m_exportFile,
+         m_master});
 
     db.execute("DELETE FROM Settings");
     db.execute(R"(
         INSERT INTO Settings (Lang, ListViewCount, ShowUnit2, WebService, SendAfterSave, SendAfter, NotificationCode,
             OS, VAT, CatalogLisyView, Change, ShowInvoice, ShowPayment, DPI, ChooseItemsRep)
         VALUES (0, ?, ?, '', ?, 0, '', 1, ?, ?, 0, 0, 0, 160, ?))",
-               {toInt(m_listColumns), m_showUnit2, m_sendAfterSave, numberOrZero(m_vat),
-                toInt(m_catalogColumns), m_chooseItemsRep});
+               {wholeOrZero(m_listColumns), m_showUnit2, m_sendAfterSave, numberOrZero(m_vat),
+                wholeOrZero(m_catalogColumns), m_chooseItemsRep});
 
     db.execute("UPDATE SalesManGeneralSettings SET ModifyPrice = ?, AddNewCustomers = ?",
                {m_modifyPrice, m_addNewCustomers});

@@ -171,7 +171,7 @@ ScreenPage {
             }
             CheckField {
                 objectName: "CkShowUnit"
-                text: qsTr("إظهار الوحدة الثانية")
+                text: qsTr("إظهار الكراتين")
                 checked: page.view.showUnit2
                 onToggled: page.view.showUnit2 = checked
             }

@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "FileDialogs.h"
 #include "ItemFacts.h"
+#include "ItemFilters.h"
 #include "Messages.h"
 #include "Numbers.h"
 
@@ -37,7 +38,7 @@ void Items::clearPicture()
 
 void Items::save()
 {
-    if (m_price.trimmed().isEmpty() || std::isnan(toNumber(m_price)))
+    if (m_price.trimmed().isEmpty() || std::isnan(typedNumber(m_price)))
         Messages::showFailure(tr("السعر يجب أن يكون رقماً."));
     else if (isNew() && m_categories.currentRow() < 0)
         Messages::showFailure(tr("اختر فئة للصنف أولاً."));
@@ -55,7 +56,7 @@ void Items::activate()
 Rows Items::read() const
 {
     keepItemsCurrent(database());
-    return database().rows("SELECT ItemCode AS Code, ItemName AS Name FROM ItemFacts");
+    return database().rows("SELECT ItemCode AS Code, ItemName AS Name FROM ItemFacts ORDER BY ItemRow");
 }
 
 void Items::load(const Row &listed)
@@ -83,7 +84,7 @@ void Items::insert() const
     database().execute(R"(
         INSERT INTO Item VALUES (:code, :name, :price, '', :picture, :category, :active, 1, 0, :code, 0, 0, :none, 0, 0, 0,
             0, :barCode, 0, 0, 0, 0, 0, 0, :category, :none, :none, :none, :none, :none, 0, 0, 0, 0, 0, :code))",
-                       {m_code, m_name, toNumber(m_price), m_picture, m_categories.current().value("Code"),
+                       {m_code, m_name, typedNumber(m_price), m_picture, m_categories.current().value("Code"),
                         m_isOn, NoParentMark, m_barCode});
     database().insert("SalesManItemTarget", {1, m_code, 0, 0, 0, 0, 0, 0, 0, 0});
 }
@@ -93,7 +94,7 @@ void Items::update() const
     database().execute(
         "UPDATE Item SET Active = ?, ItemName = ?, Price = ?, ItemDescription = '', Picture = ?, "
         "BarCode = ?, Unit = 1 WHERE ItemCode = ?",
-        {m_isOn, m_name, toNumber(m_price), m_picture, m_barCode, m_code});
+        {m_isOn, m_name, typedNumber(m_price), m_picture, m_barCode, m_code});
     // An item that stays in its category keeps its place in the category tree.
     if (m_categories.currentRow() >= 0) {
         database().execute("UPDATE Item SET Category = :category, Parent1 = :category "
@@ -106,4 +107,9 @@ void Items::usePicture(const QUrl &file)
 {
     m_picture = file.toString();
     emit detailsChanged();
+}
+
+void Items::stored()
+{
+    tryRead([] { refreshItemFilters(database()); });
 }

@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "DbAdmin.h"
 #include "Messages.h"
+#include "Numbers.h"
 
 void Password::key(const QString &digit)
 {
@@ -19,7 +20,7 @@ void Password::clear()
 
 void Password::enter()
 {
-    const bool isRight = m_code == BuildSettings::accessCode;
+    const bool isRight = typedNumberText(m_code) == BuildSettings::accessCode;
     // Also the right one: this screen stays on the stack, and must not stay unlocked.
     clear();
     if (isRight)

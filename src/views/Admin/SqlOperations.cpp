@@ -9,7 +9,7 @@ void SqlOperations::run()
 {
     report("-----Done", "", [this] {
         // On a connection of its own: a typed BEGIN or PRAGMA must not linger under the salesman's saves.
-        Database(Connection::Connection).execute(m_text);
+        Database(Connection::Connection).executeScript(m_text);
     });
 }
 

@@ -8,6 +8,5 @@ void ChildItemView::activate()
     const auto *popup = host() ? host()->findChild<CalloutComp *>({}, Qt::FindDirectChildrenOnly) : nullptr;
     if (!popup)
         return;
-    m_rules.parentOfNewLines = toNumber(popup->ItemCode);
-    list(ItemQuery::childrenOf(m_rules.parentOfNewLines), Listing::Category);
+    list(ItemQuery::childrenOf(toNumber(popup->ItemCode)), Listing::Category);
 }

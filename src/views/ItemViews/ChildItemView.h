@@ -8,8 +8,6 @@ class ChildItemView : public ItemEntryScreen {
     QML_NAMED_ELEMENT(ChildItemScreen)
     QML_UNCREATABLE("Made by the navigator")
 public:
-    ChildItemView() : ItemEntryScreen({.cutsChangedTotal = false}) {}
-
 protected:
     void activate() override;
     double proposedPrice(const Row &item) const override { return item.number("Price"); }

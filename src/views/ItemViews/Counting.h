@@ -7,6 +7,4 @@ class Counting : public ItemEntryScreen {
     Q_OBJECT
     QML_NAMED_ELEMENT(CountingScreen)
     QML_UNCREATABLE("Made by the navigator")
-public:
-    Counting() : ItemEntryScreen({.cutsFooter = false}) {}
 };

@@ -65,7 +65,7 @@ Card {
         }
         EntryField {
             objectName: "theNewUnit"
-            visible: root.hasSecondUnit
+            visible: root.hasSecondUnit || root.panel.holdsSecondUnit
             panel: root.panel
             field: EntryPanel.SecondUnit
             enabled: root.panel.allowsSecondUnit
@@ -186,7 +186,7 @@ Card {
         Notice {
             Layout.fillWidth: true
             kind: Notice.Warning
-            text: qsTr("الكمية مع البونص أكبر من رصيد الصنف، فلم تُسجَّل.")
+            text: qsTr("الكمية مع البونص أكبر من رصيد الصنف، فصارت الكمية والبونص صفراً.")
         }
         PopupCloseButton {
             callout: root.panel.stockWarning

@@ -1,22 +1,24 @@
 #include "EntryPanel.h"
 
-#include <cmath>
-
 EntryPanel::EntryPanel(View *owner)
-    : QObject(owner), m_keypad(owner), m_remarkBox(owner), m_stockWarning(owner)
+    : QObject(owner), m_fields(owner), m_remarkBox(owner), m_stockWarning(owner)
 {
     clear();
-    connect(&m_keypad, &Keypad::keyed, this, [this](const QString &text) { setText(m_edited, text); });
-    connect(&m_keypad, &Keypad::accepted, this, [this](double number) { enter(m_edited, number); });
+    connect(&m_fields, &LineFields::changed, this, &EntryPanel::changed);
+    connect(&m_fields, &LineFields::entered, this, &EntryPanel::entered);
 }
 
 void EntryPanel::show(const StockTrans &values, bool outOfStock)
 {
     m_shown = values;
-    m_texts = {numberText(values.QTY), numberText(values.Bonos), numberText(values.Price),
-               numberText(values.QTY1)};
     m_outOfStock = outOfStock;
-    emit changed();
+    m_fields.show(values);
+}
+
+void EntryPanel::showNumbers(const StockTrans &line)
+{
+    m_shown.Remarks = line.Remarks;
+    m_fields.show(line);
 }
 
 void EntryPanel::clear()
@@ -38,26 +40,19 @@ void EntryPanel::setTotal(double total)
 
 StockTrans EntryPanel::entry() const
 {
-    StockTrans entry = m_shown;
-    entry.QTY = number(Quantity);
-    entry.Bonos = number(Bonus);
-    entry.Price = number(Price);
-    entry.QTY1 = number(SecondUnit);
-    return entry;
+    return m_fields.applied(m_shown);
 }
 
 void EntryPanel::step(Field field, int by)
 {
     if (allows(field))
-        enter(field, std::max(denoised(number(field) + by), 0.0));
+        m_fields.step(static_cast<LineFields::Field>(field), by);
 }
 
 void EntryPanel::edit(Field field, const QString &control)
 {
-    if (!allows(field))
-        return;
-    m_edited = field;
-    m_keypad.edit(control, m_texts[field]);
+    if (allows(field))
+        m_fields.edit(static_cast<LineFields::Field>(field), control);
 }
 
 void EntryPanel::confirmRemark(const QString &remark)
@@ -76,23 +71,4 @@ bool EntryPanel::allows(Field field) const
     if (field == SecondUnit)
         return allowsSecondUnit();
     return field == Price ? allowsPrice() : allowsQuantity();
-}
-
-// A cancelled keypad can leave a lone point behind.
-double EntryPanel::number(Field field) const
-{
-    const double number = toNumber(m_texts[field]);
-    return std::isnan(number) ? 0 : number;
-}
-
-void EntryPanel::setText(Field field, const QString &text)
-{
-    m_texts[field] = text;
-    emit changed();
-}
-
-void EntryPanel::enter(Field field, double number)
-{
-    setText(field, numberText(number));
-    emit entered();
 }

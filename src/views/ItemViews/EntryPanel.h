@@ -1,12 +1,9 @@
 // The values being entered for the current item or offer, with their steppers, keypad and remark box.
 #pragma once
 
-#include "Keypad.h"
-#include "StockTrans.h"
+#include "LineFields.h"
 
-#include <array>
-
-/// EntryCard draws it. The numbers are held as the texts shown, since the keypad writes into them key by key.
+/// EntryCard draws it.
 class EntryPanel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +21,8 @@ class EntryPanel : public QObject {
     Q_PROPERTY(bool allowsQuantity READ allowsQuantity NOTIFY changed)
     Q_PROPERTY(bool allowsPrice READ allowsPrice NOTIFY changed)
     Q_PROPERTY(bool allowsSecondUnit READ allowsSecondUnit NOTIFY changed)
+    /// A line can hold boxes from another screen, and shows them wherever it is shown.
+    Q_PROPERTY(bool holdsSecondUnit READ holdsSecondUnit NOTIFY changed)
     Q_PROPERTY(QString total MEMBER m_total NOTIFY totalChanged)
     Q_PROPERTY(Keypad *keypad READ keypad CONSTANT)
     Q_PROPERTY(Callout *remarkBox READ remarkBox CONSTANT)
@@ -35,6 +34,8 @@ public:
     explicit EntryPanel(View *owner);
 
     void show(const StockTrans &values, bool outOfStock = false);
+    /// The same item, with the numbers and the remark of its line.
+    void showNumbers(const StockTrans &line);
     /// Nothing can be entered until something is shown again.
     void clear();
     void setAllowPrices(bool allowed);
@@ -46,16 +47,17 @@ public:
     bool isEmpty() const { return m_shown.ItemName.isEmpty(); }
     QString name() const { return m_shown.ItemName; }
     QString serial() const { return isEmpty() ? QString() : QString::number(m_shown.Serial); }
-    QString quantity() const { return m_texts[Quantity]; }
-    QString bonus() const { return m_texts[Bonus]; }
-    QString price() const { return m_texts[Price]; }
-    QString secondUnit() const { return m_texts[SecondUnit]; }
+    QString quantity() const { return m_fields.text(LineFields::Quantity); }
+    QString bonus() const { return m_fields.text(LineFields::Bonus); }
+    QString price() const { return m_fields.text(LineFields::Price); }
+    QString secondUnit() const { return m_fields.text(LineFields::SecondUnit); }
     QString equivalence() const { return numberText(m_shown.Equivalance); }
     QString remarks() const { return m_shown.Remarks; }
     bool allowsQuantity() const { return !isEmpty() && !m_outOfStock; }
     bool allowsPrice() const { return !isEmpty() && AllowPrices; }
     bool allowsSecondUnit() const { return allowsQuantity() && m_shown.Equivalance > 0; }
-    Keypad *keypad() { return &m_keypad; }
+    bool holdsSecondUnit() const { return m_fields.number(LineFields::SecondUnit) != 0; }
+    Keypad *keypad() { return m_fields.keypad(); }
     Callout *remarkBox() { return &m_remarkBox; }
     Callout *stockWarning() { return &m_stockWarning; }
 
@@ -73,17 +75,12 @@ signals:
 
 private:
     bool allows(Field field) const;
-    double number(Field field) const;
-    void setText(Field field, const QString &text);
-    void enter(Field field, double number);
 
     StockTrans m_shown;
-    std::array<QString, 4> m_texts;
+    LineFields m_fields;
     QString m_total;
-    Field m_edited = Quantity;
     bool m_outOfStock = false;
     bool AllowPrices = false;
-    Keypad m_keypad;
     Callout m_remarkBox;
     Callout m_stockWarning;
 };

@@ -46,18 +46,18 @@ QVariant logo(const Row &manufacturer)
 
 } // namespace
 
-ItemEntryScreen::ItemEntryScreen(const LineRules &rules)
-    : m_rules(rules), m_items{"ItemCode",
-                              "ItemName",
-                              "Serial",
-                              {"Balance", computedText},
-                              {"Picture", itemPicture},
-                              {"Price", tilePrice},
-                              {"LastPrice", tileLastPrice},
-                              lineRole("Qty", &StockTrans::QTY),
-                              lineRole("Bonos", &StockTrans::Bonos),
-                              lineRole("Unit2", &StockTrans::QTY1)},
-      m_manufacturers{"Code", "Name", "Cnt", {"Logo", logo}}
+ItemEntryScreen::ItemEntryScreen(bool hasSecondUnit)
+    : m_items{"ItemCode",
+              "ItemName",
+              "Serial",
+              {"Balance", computedText},
+              {"Picture", itemPicture},
+              {"Price", tilePrice},
+              {"LastPrice", tileLastPrice},
+              lineRole("Qty", &StockTrans::QTY),
+              lineRole("Bonos", &StockTrans::Bonos),
+              lineRole("Unit2", &StockTrans::QTY1)},
+      m_manufacturers{"Code", "Name", "Cnt", {"Logo", logo}}, m_hasSecondUnit(hasSecondUnit)
 {
     connect(&m_panel, &EntryPanel::entered, this, &ItemEntryScreen::enterLine);
 }
@@ -144,7 +144,7 @@ void ItemEntryScreen::Seacrh(const QString &text)
 {
     setSearchText(text);
     if (text.size() >= shortestSearch)
-        list(ItemQuery::SearchLikeItemNameItemCode('%' + text + '%'), Listing::Search);
+        list(ItemQuery::SearchLikeItemNameItemCode('%' + westernDigits(text) + '%'), Listing::Search);
 }
 
 void ItemEntryScreen::sortByName(bool descending)
@@ -214,7 +214,7 @@ void ItemEntryScreen::displayItem(const Row &row)
                       .QTY = 0,
                       .Price = proposedPrice(item),
                       .Serial = item.integer("Serial")};
-    if (m_rules.hasSecondUnit && !std::isnan(item.number("Box")))
+    if (m_hasSecondUnit && !std::isnan(item.number("Box")))
         values.Equivalance = item.number("Box");
 
     if (const StockTrans *line = lineOf(row)) {
@@ -223,11 +223,11 @@ void ItemEntryScreen::displayItem(const Row &row)
         values.Price = line->Price;
         values.Remarks = line->Remarks;
         values.Serial = showsSerialOfLine() ? line->Serial : values.Serial;
-        // A line from another screen knows no box size, and can still be given boxes here.
-        if (m_rules.hasSecondUnit && line->Equivalance != 0) {
+        // Boxes stay part of the line on every screen. A line from another screen knows no box size, and can
+        // still be given boxes here.
+        values.QTY1 = line->QTY1;
+        if (line->Equivalance != 0)
             values.Equivalance = line->Equivalance;
-            values.QTY1 = line->QTY1;
-        }
     }
     // Code 0 is no item's.
     if (Code == 0)
@@ -243,20 +243,33 @@ double ItemEntryScreen::proposedPrice(const Row &item) const
 
 void ItemEntryScreen::enterLine()
 {
-    const StockTrans entry = m_panel.entry();
+    StockTrans entry = m_panel.entry();
+    for (double StockTrans::*number :
+         {&StockTrans::QTY, &StockTrans::Bonos, &StockTrans::Price, &StockTrans::QTY1})
+        entry.*number = cut2(entry.*number);
     // After a refill no tile is chosen, so there is no balance and the check passes.
-    if (AddItem(Order::Ord, entry, m_rules) &&
-        !CheQTY(Order::Ord.Hdr, m_items.current().number("Balance"), entry)) {
+    const bool refused =
+        ::enterLine(Order::Ord, entry) && !CheQTY(Order::Ord.Hdr, m_items.current().number("Balance"), entry);
+    if (refused)
         refuseLine(Order::Ord, entry.ItemCode);
-        m_panel.stockWarning()->open();
+
+    // What the line holds now, cut and checked; nothing once it is gone.
+    if (const qsizetype position = findLine(Order::Ord, entry.ItemCode); position >= 0) {
+        entry = Order::Ord.Stock.at(position);
+    } else {
+        entry.QTY = entry.Bonos = entry.QTY1 = 0;
+        entry.Remarks = refused ? "" : entry.Remarks;
     }
+    m_panel.showNumbers(entry);
+    if (refused)
+        m_panel.stockWarning()->open();
     UpdateData();
 }
 
 void ItemEntryScreen::UpdateData()
 {
     m_items.refresh();
-    m_panel.setTotal(footerTotal(Order::Ord, m_rules));
+    m_panel.setTotal(cut2(orderTotal(Order::Ord)));
 }
 
 void ItemEntryScreen::zoomItem(int row)

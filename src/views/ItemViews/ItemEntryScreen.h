@@ -4,7 +4,6 @@
 #include "Assortment.h"
 #include "EntryExits.h"
 #include "EntryPanel.h"
-#include "LineEntry.h"
 #include "PictureZoom.h"
 #include "RowModel.h"
 #include "StockQuery.h"
@@ -59,7 +58,8 @@ signals:
     void columnsChanged();
 
 protected:
-    explicit ItemEntryScreen(const LineRules &rules = {});
+    /// `hasSecondUnit`: the panel always offers the second unit, not only for a line that holds one.
+    explicit ItemEntryScreen(bool hasSecondUnit = false);
 
     void activate() override;
     void deactivate() override;
@@ -86,8 +86,6 @@ protected:
     /// Reads a column of Settings; a count below 1 stands for the default.
     void readColumns(const char *setting, int defaultCount);
 
-    LineRules m_rules;
-
 private:
     void sort(ItemQuery::Order order);
     void enterLine();
@@ -104,6 +102,7 @@ private:
     StockQuery m_stockQuery{this};
     PictureZoom m_zoom{this};
 
+    bool m_hasSecondUnit;
     double Code = 1;
     QString m_currentName;
     QString m_searchText;

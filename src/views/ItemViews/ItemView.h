@@ -13,8 +13,6 @@ class ItemView : public ItemEntryScreen {
     /// Counted from 1; 0 in an empty base list.
     Q_PROPERTY(int position READ position NOTIFY positionChanged)
 public:
-    ItemView() : ItemEntryScreen({.cutsNewTotal = true, .parentOfNewLines = NoParentMark}) {}
-
     int count() const { return static_cast<int>(BaseArry.size()); }
     int position() const { return std::min(ItemIndex + 1, count()); }
 
@@ -38,6 +36,7 @@ protected:
 private:
     void DisplayNewItem();
 
+    bool m_showsSearch = false;
     /// Item codes.
     QList<double> BaseArry;
     int ItemIndex = 0;

@@ -9,7 +9,7 @@ class ListView : public ItemEntryScreen {
     QML_UNCREATABLE("Made by the navigator")
     Q_PROPERTY(int clicks READ Clicks NOTIFY levelChanged)
 public:
-    ListView() : ItemEntryScreen({.hasSecondUnit = true}) {}
+    ListView() : ItemEntryScreen(true) {}
 
     /// How many levels the salesman has gone down.
     int Clicks() const { return static_cast<int>(m_path.size()); }

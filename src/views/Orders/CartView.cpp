@@ -10,11 +10,17 @@
 
 CartView::CartView()
 {
-    connect(&m_keypad, &Keypad::keyed, this, [this](const QString &entry) {
-        m_panel.fields[m_keyedField] = entry;
-        emit changed();
-    });
-    connect(&m_keypad, &Keypad::accepted, this, [this](double number) { enter(m_keyedField, number); });
+    connect(&m_fields, &LineFields::changed, this, &CartView::changed);
+    connect(&m_fields, &LineFields::entered, this, &CartView::Change);
+}
+
+QStringList CartView::fields() const
+{
+    QStringList texts;
+    for (const LineFields::Field field :
+         {LineFields::Quantity, LineFields::Bonus, LineFields::Price, LineFields::SecondUnit})
+        texts << m_fields.text(field);
+    return texts;
 }
 
 QString CartView::customer() const
@@ -46,18 +52,18 @@ void CartView::move(int rows)
 
 void CartView::step(Field field, int by)
 {
-    if (field == Quantity && by < 0 && number(Quantity) == 0) {
-        m_panel.fields[Quantity] = "0";
-        Remove();
-    } else {
-        enter(field, std::max(0.0, denoised(number(field) + by)));
+    // Quantity minus at 0 takes the line away, but boxes go only by their own stepper or the delete button.
+    if (field == Quantity && by < 0 && m_fields.number(LineFields::Quantity) == 0) {
+        if (m_fields.number(LineFields::SecondUnit) == 0)
+            Remove();
+        return;
     }
+    m_fields.step(static_cast<LineFields::Field>(field), by);
 }
 
 void CartView::edit(Field field, const QString &control)
 {
-    m_keyedField = field;
-    m_keypad.edit(control, m_panel.fields[field]);
+    m_fields.edit(static_cast<LineFields::Field>(field), control);
 }
 
 void CartView::Remove()
@@ -96,45 +102,30 @@ void CartView::SetConstarints()
 void CartView::LstChange(double itemCode)
 {
     m_panel = {};
+    StockTrans shown{.QTY = 0, .Price = 0};
     if (const qsizetype position = findLine(Order::Ord, itemCode); position >= 0) {
-        const StockTrans &line = Order::Ord.Stock.at(position);
-        m_panel = {.name = line.ItemName,
-                   .code = numberText(line.ItemCode),
-                   .fields = {numberText(line.QTY), numberText(line.Bonos), numberText(line.Price),
-                              numberText(line.QTY1)},
-                   .equivalence = line.Equivalance,
-                   .value = lineValue(line),
+        shown = Order::Ord.Stock.at(position);
+        m_panel = {.name = shown.ItemName,
+                   .code = numberText(shown.ItemCode),
+                   .equivalence = shown.Equivalance,
+                   .value = lineValue(shown),
                    .line = static_cast<int>(position)};
     }
-    emit changed();
+    m_fields.show(shown);
 }
 
 void CartView::Change()
 {
-    if (number(Quantity) == 0 && number(Bonus) == 0 && number(SecondUnit) == 0)
-        return Remove();
-
-    if (m_panel.line >= 0) {
-        StockTrans &line = Order::Ord.Stock[m_panel.line];
-        line.QTY = number(Quantity);
-        line.Bonos = number(Bonus);
-        line.Price = cut2(number(Price));
-        line.QTY1 = cut2(number(SecondUnit));
-        line.Total = cut2(lineValue(line));
-        m_lines.refresh(m_panel.line);
+    if (m_panel.line < 0)
+        return;
+    // The cart keeps a quantity's decimals, and cuts the price and the boxes.
+    StockTrans entry = m_fields.applied(Order::Ord.Stock.at(m_panel.line));
+    entry.Price = cut2(entry.Price);
+    entry.QTY1 = cut2(entry.QTY1);
+    if (!changeLine(Order::Ord, m_panel.line, entry)) {
+        m_lines.remove(std::exchange(m_panel.line, -1));
+        return emit changed();
     }
-    emit changed();
-}
-
-double CartView::number(Field field) const
-{
-    // A cancelled keypad can leave a lone point in the field.
-    const double number = toNumber(m_panel.fields[field]);
-    return std::isnan(number) ? 0 : number;
-}
-
-void CartView::enter(Field field, double number)
-{
-    m_panel.fields[field] = numberText(number);
-    Change();
+    m_lines.refresh(m_panel.line);
+    m_fields.show(Order::Ord.Stock.at(m_panel.line));
 }

@@ -3,8 +3,9 @@
 
 #include "DocumentExit.h"
 #include "DocumentLines.h"
-#include "Keypad.h"
+#include "LineFields.h"
 #include "Numbers.h"
+#include "Order.h"
 
 class CartView : public View {
     Q_OBJECT
@@ -14,6 +15,8 @@ class CartView : public View {
     Q_PROPERTY(Keypad *keypad READ keypad CONSTANT)
     Q_PROPERTY(DocumentExit *documentExit READ documentExit CONSTANT)
     Q_PROPERTY(QString customer READ customer NOTIFY changed)
+    /// Order, return, count or invoice: the count's second save would store an order.
+    Q_PROPERTY(QString kind READ kind NOTIFY changed)
     Q_PROPERTY(QString itemName READ itemName NOTIFY changed)
     Q_PROPERTY(QString itemCode READ itemCode NOTIFY changed)
     Q_PROPERTY(QStringList fields READ fields NOTIFY changed)
@@ -30,12 +33,13 @@ public:
     CartView();
 
     RowModel *lines() { return &m_lines; }
-    Keypad *keypad() { return &m_keypad; }
+    Keypad *keypad() { return m_fields.keypad(); }
     DocumentExit *documentExit() { return &m_documentExit; }
     QString customer() const;
+    QString kind() const { return documentKind(Order::Ord.Hdr.Type); }
     QString itemName() const { return m_panel.name; }
     QString itemCode() const { return m_panel.code; }
-    QStringList fields() const { return m_panel.fields; }
+    QStringList fields() const;
     QString equivalence() const { return numberText(m_panel.equivalence); }
     /// The line's value when it was shown; changes do not reach it.
     QString shownValue() const { return numberText(m_panel.value); }
@@ -63,7 +67,6 @@ private:
     struct Panel {
         QString name;
         QString code;
-        QStringList fields{"0", "0", "0", "0"};
         double equivalence = 0;
         double value = 0;
         /// The position of the line that it acts on; -1 when there is none, or no longer.
@@ -74,14 +77,11 @@ private:
     void SetConstarints();
     void LstChange(double itemCode);
     void Change();
-    double number(Field field) const;
-    void enter(Field field, double number);
 
     DocumentLines m_lines;
-    Keypad m_keypad{this};
+    LineFields m_fields{this};
     DocumentExit m_documentExit{this};
     Panel m_panel;
-    Field m_keyedField = Quantity;
     int m_position = 0;
     bool m_allowPrices = false;
 };

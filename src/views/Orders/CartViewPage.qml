@@ -20,7 +20,7 @@ ScreenPage {
         onValueTapped: page.view.edit(field, name)
     }
 
-    heading: qsTr("السلة")
+    heading: qsTr("سلة %1").arg(view.kind)
     title: view.customer
     actionBarVisible: view.actionBarVisible
     navigation: BackButton {
@@ -64,7 +64,7 @@ ScreenPage {
                     GridColumn { role: "qty"; title: qsTr("الكمية"); bold: true },
                     GridColumn { role: "bonos"; title: qsTr("البونص") },
                     GridColumn { role: "price"; title: qsTr("السعر") },
-                    GridColumn { objectName: "Price2"; role: "qty1"; title: qsTr("الوحدة الثانية"); weight: 1.2 },
+                    GridColumn { objectName: "Price2"; role: "qty1"; title: qsTr("كرتونة"); weight: 1.2 },
                     GridColumn { role: "total"; title: qsTr("القيمة"); weight: 1.2; bold: true },
                     GridColumn { role: "remarks"; title: qsTr("ملاحظات"); weight: 1.6 }
                 ]
@@ -151,7 +151,7 @@ ScreenPage {
                 LineField {
                     field: CartViewScreen.SecondUnit
                     enabled: page.view.hasSecondUnit
-                    caption: qsTr("الوحدة الثانية")
+                    caption: qsTr("كرتونة")
                     name: "TxtUnit2"
                     minusName: "CmdBMin0"
                     plusName: "CmdBPlus0"

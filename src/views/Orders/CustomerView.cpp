@@ -1,5 +1,6 @@
 #include "CustomerView.h"
 
+#include "Codes.h"
 #include "CustomerRows.h"
 #include "Database.h"
 #include "DeviceSettings.h"
@@ -18,7 +19,7 @@ void CustomerView::search(const QString &text)
             FROM Customers c JOIN WareHouses w ON w.Code = c.WareHouse
             WHERE :T1 = '%%' OR c.Name LIKE :T1 OR c.Code LIKE :T1
             ORDER BY c.Code)",
-                                             {QString('%' + text + '%')}));
+                                             {QString('%' + westernDigits(text) + '%')}));
     });
 }
 
@@ -38,9 +39,9 @@ void CustomerView::saveQuickAdd()
 {
     if (!m_addNew.isOpen() || m_newCode.trimmed().isEmpty())
         return;
-    const double code = toNumber(m_newCode);
-    if (!std::isfinite(code))
-        return refuse(tr("رقم الزبون يجب أن يكون عدداً."));
+    const double code = typedNumber(m_newCode);
+    if (!isCustomerCode(code))
+        return refuse(tr("رقم الزبون يجب أن يكون عدداً صحيحاً أكبر من صفر."));
 
     CustomerChange added = CustomerChange::Done;
     if (!tryWrite(tr("تعذّر حفظ الزبون."), [&] { added = insertCustomer(code); }))

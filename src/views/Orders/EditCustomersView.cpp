@@ -8,15 +8,9 @@
 #include "Numbers.h"
 #include "Order.h"
 #include "Payment.h"
+#include "TypedText.h"
 
 #include <cmath>
-
-namespace {
-
-/// Beyond it a real no longer holds every whole number.
-constexpr double largestCode = 1e15;
-
-} // namespace
 
 bool EditCustomersView::isFromServer() const
 {
@@ -27,10 +21,8 @@ void EditCustomersView::save()
 {
     if (m_stored.isEmpty())
         return;
-    const double code = toNumber(m_code);
-    // Code 0 marks the notes that are nobody's.
-    const bool isUsable = code == std::trunc(code) && code >= 1 && code <= largestCode;
-    if (m_code.trimmed().isEmpty() || (!isUsable && code != m_stored.number("Code"))) {
+    const double code = typedNumber(m_code);
+    if (m_code.trimmed().isEmpty() || (!isCustomerCode(code) && code != m_stored.number("Code"))) {
         Messages::showFailure(tr("رقم الزبون يجب أن يكون عدداً صحيحاً أكبر من صفر."));
         return;
     }
@@ -41,9 +33,9 @@ void EditCustomersView::save()
         // With no warehouse picked, he keeps the one that the list does not have.
         changed = changeCustomer(database(), old,
                                  {{"Code", code},
-                                  {"Name", m_name},
-                                  {"Telephone", m_telephone},
-                                  {"Address", m_address},
+                                  {"Name", typedText(m_name)},
+                                  {"Telephone", typedText(m_telephone)},
+                                  {"Address", typedText(m_address)},
                                   {"WareHouse", m_warehouses.current().value("Code")}});
     });
     if (!written)

@@ -46,7 +46,8 @@ void DocumentSendScreen::ExportFile()
     if (rows()->count() == 0)
         return;
     try {
-        const OutgoingDocuments documents = loadOutgoing(database(), kind(), tickedCodes(), BarCodes::Read);
+        const OutgoingDocuments documents =
+            loadOutgoing(database(), kind(), tickedCodes(), ItemDetails::NamesAndBarCodes);
         m_warning.clear();
         showError({});
         writeFileWithUTF8Bom(
@@ -90,8 +91,9 @@ std::function<void()> DocumentSendScreen::whenAnswered()
     return [type = kind(), uploaded = tickedCodes(), screen = QPointer(this)] {
         const QList<int> codes = screen && screen->isActive() ? screen->tickedCodes() : uploaded;
         try {
-            writeFileWithUTF8Bom(htmlExport(type, loadOutgoing(database(), type, codes, BarCodes::Read)),
-                                 [] {});
+            writeFileWithUTF8Bom(
+                htmlExport(type, loadOutgoing(database(), type, codes, ItemDetails::NamesAndBarCodes)),
+                [] {});
         } catch (const DatabaseError &error) {
             // Later, or the word on the upload would take its place at once.
             QTimer::singleShot(

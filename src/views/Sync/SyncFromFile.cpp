@@ -78,12 +78,14 @@ void SyncFromFile::Load()
 
 void SyncFromFile::loadPackaged()
 {
+    if (!canLoadPackaged())
+        return;
     try {
         createTables(database());
     } catch (const DatabaseError &error) {
         m_log = error.message();
     }
-    Sync(":/assets/" + m_packagedName + extension);
+    Sync(":/assets/" + m_packagedName.trimmed() + extension);
 }
 
 void SyncFromFile::Sync(const QString &path)

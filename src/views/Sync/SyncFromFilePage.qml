@@ -123,6 +123,7 @@ Item {
                     objectName: "CmdLoadPackaged"
                     Layout.alignment: Qt.AlignBottom
                     Layout.preferredWidth: 120
+                    enabled: page.view.canLoadPackaged
                     iconName: "package-variant"
                     text: qsTr("تحميل")
                     onClicked: page.view.loadPackaged()

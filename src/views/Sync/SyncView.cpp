@@ -15,7 +15,7 @@ SyncView::SyncView() : m_download(new Download(qApp))
         EnableDisable();
     });
     connect(m_download, &Download::failed, this, [this](const QString &message) {
-        m_failure = message;
+        m_failure = message.section('\n', 0, 0).trimmed();
         EnableDisable();
     });
 }

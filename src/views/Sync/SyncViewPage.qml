@@ -156,9 +156,11 @@ Item {
                 to: Math.max(page.view.total, 1)
                 value: page.view.counter
             }
+            // The first line of the failure, which holds its cause; the log below has the whole text.
             Notice {
                 name: "Failure"
                 Layout.fillWidth: true
+                lineCount: 8
                 text: page.view.failure
             }
             RowList {
@@ -172,12 +174,15 @@ Item {
                 Layout.fillHeight: true
                 model: page.view.log
                 emptyText: qsTr("يظهر سير التنزيل هنا")
+                // A fault is shown whole: a server's comes with its cause at the end of a long line.
                 delegate: PlainLabel {
                     required property string line
 
                     width: log.width
-                    height: 32
+                    height: Math.max(32, implicitHeight)
                     text: line
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
                 }
             }
         }

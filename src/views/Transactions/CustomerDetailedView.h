@@ -7,6 +7,4 @@ class CustomerDetailedView : public StoredDocument {
     Q_OBJECT
     QML_NAMED_ELEMENT(CustomerDetailedViewScreen)
     QML_UNCREATABLE("Made by the navigator")
-public:
-    CustomerDetailedView() : StoredDocument(Units::First) {}
 };

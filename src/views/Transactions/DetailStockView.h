@@ -8,8 +8,6 @@ class DetailStockView : public StoredDocument {
     QML_NAMED_ELEMENT(DetailStockViewScreen)
     QML_UNCREATABLE("Made by the navigator")
 public:
-    DetailStockView() : StoredDocument(Units::Both) {}
-
     /// Puts a sent document back among those that the upload offers.
     Q_INVOKABLE void markUnsent();
 

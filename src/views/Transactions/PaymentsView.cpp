@@ -50,9 +50,9 @@ QString PaymentsView::discount() const
     return m_discount == 0 ? QString() : numberText(m_discount);
 }
 
-void PaymentsView::edit(const QString &field)
+void PaymentsView::edit(const QString &field, ReceiptKeypad::Kind kind)
 {
-    Calculator.edit(field, m_fields.value(field).toString());
+    Calculator.edit(field, m_fields.value(field).toString(), kind);
 }
 
 void PaymentsView::setCheque(bool isCheque)
@@ -67,7 +67,7 @@ void PaymentsView::add()
 {
     m_error.clear();
     if (Payment::Pay && !field("TxtAmount").isEmpty()) {
-        const double count = std::trunc(toNumber(m_payments));
+        const double count = std::trunc(typedNumber(m_payments));
         m_error = refusal(count);
         if (m_error.isEmpty()) {
             appendLines(toInt(count));
@@ -124,6 +124,8 @@ QDate PaymentsView::dueDate() const
 
 QString PaymentsView::refusal(double count) const
 {
+    if (std::isnan(count))
+        return tr("عدد الدفعات ليس رقماً.");
     if (toNumber(field("TxtAmount")) == 0)
         return tr("المبلغ يجب أن يكون أكبر من صفر.");
     if (count > mostPayments)

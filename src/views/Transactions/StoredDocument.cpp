@@ -6,9 +6,12 @@
 #include "DocumentHost.h"
 #include "Documents.h"
 #include "Messages.h"
+#include "Order.h"
 #include "Uploader.h"
 
-StoredDocument::StoredDocument(Units units)
+#include <algorithm>
+
+StoredDocument::StoredDocument()
     : RowsView({"ItemName",
                 "QTY",
                 "Bonos",
@@ -16,9 +19,16 @@ StoredDocument::StoredDocument(Units units)
                 "Price2",
                 "Equivalance",
                 "Remarks",
-                {"Total",
-                 [](const Row &line) { return computedText(line.number("QTY") * line.number("Price")); }}}),
-      m_units(units)
+                {"Total", [](const Row &line) {
+                     // NULL boxes or box size count as none.
+                     const auto number = [&](const char *column) {
+                         return line.isNull(column) ? 0 : line.number(column);
+                     };
+                     return computedText(lineValue({.QTY = number("QTY"),
+                                                    .Price = number("Price"),
+                                                    .Equivalance = number("Equivalance"),
+                                                    .QTY1 = number("Price2")}));
+                 }}})
 {
 }
 
@@ -83,7 +93,11 @@ void StoredDocument::activate()
     if (documents()) {
         reload();
         tryRead([this] { loadHeader(); });
-        tryRead([this] { m_showsSecondUnit = ::showsSecondUnit(database()); });
+        // Boxes are shown wherever a line holds them, whatever the setting says.
+        m_showsSecondUnit = std::ranges::any_of(
+            listed(), [](const Row &line) { return !line.isNull("Price2") && line.number("Price2") != 0; });
+        if (!m_showsSecondUnit)
+            tryRead([this] { m_showsSecondUnit = ::showsSecondUnit(database()); });
     }
     emit loaded();
 }
@@ -108,9 +122,9 @@ void StoredDocument::loadHeader()
                                                         : tr("طلبية رقم %1");
     m_title = kind.arg(documents()->chosenCode());
 
-    const Row header = documentSummary(database(), type, documents()->chosenCode(), m_units);
+    // The lists value a document by their own rules; its own page counts every unit.
+    const Row header = documentSummary(database(), type, documents()->chosenCode(), Units::Both);
     m_customer = header.text("CustName");
-    m_total =
-        m_units == Units::Both ? computedText(header.number("Total")) : documentTotalText(header).toString();
+    m_total = documentTotalText(header).toString();
     m_canChange = !header.isEmpty() && header.integer("Status") != DocumentStatus::Sent;
 }

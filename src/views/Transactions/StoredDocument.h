@@ -28,8 +28,7 @@ signals:
     void loaded();
 
 protected:
-    /// `units` are those that the document's total counts.
-    explicit StoredDocument(Units units);
+    StoredDocument();
 
     DocumentHost *documents() const;
 
@@ -43,7 +42,6 @@ private:
     bool refuseDuringUpload() const;
     void loadHeader();
 
-    Units m_units;
     QString m_title;
     QString m_customer;
     QString m_total;

@@ -20,13 +20,14 @@ private slots:
         QCOMPARE(app.text("TxtCode"), "3");
         app.type("TxtName", "عصير برتقال");
         app.type("TxtBarCode", "6251");
-        app.type("txtPrice", "1,5");
+        app.type("txtPrice", "1x5");
         app.tap("CmdCamera");
         app.tap("CmdConfirm");
         app.look("Items");
         app.tap("CmdSave");
         QCOMPARE(app.count("LstItems"), 1);
-        app.type("txtPrice", "1.5");
+        // The comma is a decimal point, as on an Arabic keyboard.
+        app.type("txtPrice", "1,5");
         app.tap("CmdSave");
         QCOMPARE(app.query("SELECT * FROM Item WHERE ItemCode = 3"),
                  "3|عصير برتقال|1.5||" + camera.file.toString() +
@@ -48,6 +49,8 @@ private slots:
         app.push(Screen::ItemView);
         app.tap("allitems");
         QCOMPARE(app.column("Lstm", "itemName"), QStringList{"عصير برتقال"});
+        // The entry screens' categories follow the editors without a restart.
+        QCOMPARE(app.column("Lst", "name"), QStringList{"مشروبات"});
     }
 
     void customersAndCategoriesAreAddedAndChanged()
@@ -89,7 +92,15 @@ private slots:
             QCOMPARE(app.text("TxtSQL"), "-----Done");
         }
         QCOMPARE(app.query("SELECT Code, ItemCode FROM Customers, SalesManItemTarget"), "1|5");
-        for (const char *bad : {"", "nonsense"}) {
+        app.type("TxtSQL", "UPDATE Item SET Price = 1;\n-- the second\nUPDATE Item SET Price = Price + 1;");
+        app.tap("CmdRun");
+        QCOMPARE(app.text("TxtSQL"), "-----Done");
+        QCOMPARE(app.query("SELECT Price FROM Item"), "2");
+        app.type("TxtSQL", "UPDATE Item SET Price = 3; nonsense; UPDATE Item SET Price = 4");
+        app.tap("CmdRun");
+        QVERIFY(app.text("TxtSQL").contains("nonsense"));
+        QCOMPARE(app.query("SELECT Price FROM Item"), "3");
+        for (const char *bad : {"", " -- nothing", "nonsense"}) {
             app.type("TxtSQL", bad);
             app.tap("CmdRun");
             QVERIFY(app.text("TxtSQL") != bad && app.text("TxtSQL") != "-----Done");

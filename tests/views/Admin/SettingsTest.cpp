@@ -28,7 +28,11 @@ private slots:
         QCOMPARE(app.screen(), "Password");
         QCOMPARE(app.text("TxtPass"), "");
 
-        app.type("TxtPass", QString(BuildSettings::accessCode) + "\n");
+        // An Arabic keyboard types the same code.
+        QString arabic;
+        for (const QChar digit : QString(BuildSettings::accessCode))
+            arabic += QChar(u'\u0660' + digit.digitValue());
+        app.type("TxtPass", arabic + "\n");
         QCOMPARE(app.screen(), "DbAdmin");
         app.back();
         QCOMPARE(app.text("TxtPass"), "");
@@ -59,6 +63,12 @@ private slots:
         app.type("TxtVat", "16.5");
         for (const char *box : {"ckDelete", "CkMaster", "CkShowUnit", "CkChooose", "CkMod"})
             app.tap(box);
+        // What is no number is refused, and Arabic-Indic digits are digits.
+        app.tap("CmdSave");
+        QVERIFY(app.message().contains("12a"));
+        QCOMPARE(app.query("SELECT ID FROM DeviceInfo"), "1\n4");
+        app.type("TxtListViewCount", "");
+        app.type("TXtDeviceId", "\u0667");
         app.tap("CmdSave");
 
         BuildDB(database());

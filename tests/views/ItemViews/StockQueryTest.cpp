@@ -54,7 +54,8 @@ private slots:
         startDocument(app, "O", Screen::gridView);
         app.tap("CmdsORTm");
         app.waitFor("Bsy1");
-        QVERIFY(!app.shows("LblItemStock"));
+        QVERIFY(!app.shows("LblItemStock") && app.shows("LblNoAnswer"));
+        app.look("StockPopup-failed");
         QCOMPARE(app.server.calls().size(), 1);
         QCOMPARE(app.query("SELECT * FROM ItemQTY"), "");
     }

@@ -9,6 +9,9 @@
 #include "Screen.h"
 #include "TestApp.h"
 
+#include <QInputMethodEvent>
+#include <QQuickWindow>
+
 namespace {
 
 const QString company = R"(
@@ -230,14 +233,15 @@ private slots:
         app.type("TxtCName", "دكان الحي");
         app.type("TxtTel", "079");
         app.tap("Lst1/1");
-        for (const char *code : {"", "12x", "120"}) {
+        // The customer edit's rule: a whole number from 1 up that a real can hold with its successor.
+        for (const char *code : {"", "12x", "120", "0", "-4", "1.5", "12345678901234567"}) {
             app.type("TxtCustCode", code);
             app.tap("CmdSave");
             QCOMPARE(app.shows("LblRefusal"), *code != 0);
         }
         app.look("CustomerView-add");
 
-        app.type("TxtCustCode", "300005");
+        app.type("TxtCustCode", "\u0663\u0660\u0660\u0660\u0660\u0665");
         app.breakTable("INSERT", "SalesManCustomers");
         app.tap("CmdSave");
         QCOMPARE(app.query("SELECT count(*) FROM Customers"), "4");
@@ -250,6 +254,18 @@ private slots:
         QCOMPARE(app.query("SELECT * FROM SalesManCustomers WHERE Customer > 404"), "3|300005|0|0|0|0|0|0|0");
         QCOMPARE(app.query(visits), "");
         QCOMPARE(NewCustomerCode(database()), 300006);
+    }
+
+    void aWordBeingComposedIsStoredAsShown()
+    {
+        TestApp app(company);
+        app.tap("OpenCustomerView");
+        app.tap("CmdAdd");
+        app.type("TxtCName", "بقالة ");
+        QInputMethodEvent composing("السلام", {});
+        QCoreApplication::sendEvent(app.window().focusObject(), &composing);
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT Name FROM Customers WHERE Sts = 1"), "بقالة السلام");
     }
 
     void theFormStoresTheFirmWithItsSignatures()

@@ -1,5 +1,6 @@
 // Whatever happens to a send, exactly the documents that the server did not accept stay unsent.
 #include "Errands.h"
+#include "FileChooser.h"
 #include "StandInServer.h"
 #include "TestApp.h"
 
@@ -205,6 +206,7 @@ private slots:
 
         app.tap("OpenSendAllPaymentsView");
         app.waitUntil([&] { return app.count("WHL") > 0; });
+        QCOMPARE(app.text("WHL/1/Code"), "2");
         QCOMPARE(app.text("partiesGrid/0/total"), "42.5");
         app.send();
         app.awaitAnswer();
@@ -228,6 +230,70 @@ private slots:
         QCOMPARE(app.message(), "كُتب في الملف 2 من المستندات، وسُجّل 2 منها كمُرسل.");
         QCOMPARE(app.query("SELECT Status, Sign FROM Header WHERE Type = 'O'"), "0|s\n1|\n1|");
         QCOMPARE(app.column("partiesGrid", "checked"), QStringList{"false"});
+    }
+
+    void theExportReplacesNoFileUnasked()
+    {
+        const QTemporaryDir home;
+        const auto restore = qScopeGuard([was = qgetenv("HOME")] { qputenv("HOME", was); });
+        qputenv("HOME", home.path().toUtf8());
+        const QDir documents(home.filePath("Documents"));
+        QDir().mkpath(documents.filePath("Archive"));
+        auto put = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write("earlier") == 7;
+        };
+        QVERIFY(put(documents.filePath("Orders.HTML")) && put(documents.filePath("Archive/a.txt")));
+        auto earlier = [&] {
+            QFile file(documents.filePath("Orders.HTML"));
+            return file.open(QIODevice::ReadOnly) && file.readAll() == "earlier";
+        };
+
+        UploadApp app;
+        const FileDialogs::Replacement chooser(FileChooser::shared());
+        app.openHub();
+        app.tap("CmdExport");
+        QVERIFY(app.shows("FileChooser"));
+        app.look("FileChooser");
+        QCOMPARE(app.text("TxtFileName"), "Orders.HTML");
+
+        // A tap beside the pop-up sends nothing, and another folder keeps the proposed name.
+        QQuickItem *send = app.item("Cmd");
+        app.tapAt(send->mapToScene(send->boundingRect().center()).toPoint());
+        app.tap("LstFiles/0");
+        QCOMPARE(app.count("LstFiles"), 1);
+        QCOMPARE(app.text("TxtFileName"), "Orders.HTML");
+        app.tap("CmdUp");
+
+        app.tap("CmdSave");
+        QVERIFY(app.text("LblReplacing").contains("Orders.HTML"));
+        app.look("FileChooserReplacing");
+        app.tap("CmdCancel");
+        QVERIFY(app.shows("FileChooser") && !app.shows("LblReplacing"));
+        app.back();
+        QVERIFY(!app.shows("FileChooser"));
+        QVERIFY(app.screen() == "SendAll" && app.shows("partiesGrid"));
+        QVERIFY(earlier());
+        QVERIFY(app.server.calls("SaveOrders").isEmpty());
+        QCOMPARE(app.unsent(), "1 2 3");
+
+        // A name of his own is written at once; the proposed one only once he has said so.
+        app.tap("CmdExport");
+        app.type("TxtFileName", "الأحد.HTML");
+        app.tap("CmdSave");
+        QVERIFY(!app.shows("FileChooser"));
+        QVERIFY(QFileInfo(documents.filePath("الأحد.HTML")).size() > 1000);
+        QCOMPARE(app.unsent(), "");
+        QVERIFY(earlier());
+
+        app.sql("UPDATE Header SET Status = 0 WHERE Type = 'O'");
+        app.tap("OpenSendAllPaymentsView");
+        app.tap("OpenSendAllOrdersView");
+        app.tap("CmdExport");
+        app.tap("CmdSave");
+        app.tap("CmdConfirm");
+        QVERIFY(!earlier() && QFileInfo(documents.filePath("Orders.HTML")).size() > 1000);
+        QCOMPARE(app.unsent(), "");
     }
 
     void invoicesAreMarkedOnlyByAnXmlAnswer()
