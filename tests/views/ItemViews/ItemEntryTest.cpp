@@ -328,6 +328,7 @@ private slots:
         app.tap("CmdOneItem");
         app.tap("cmdPlus");
         app.tap("CmdMin");
+        QCOMPARE(lines(), "101:0+0@1.5=18");
         QCOMPARE(app.text("TxtUnit2QTY2") + " " + app.text("TxtTotal"), "2 18");
         app.tap("cmdPlus0");
         QCOMPARE(orderTotal(Order::Ord), 30);

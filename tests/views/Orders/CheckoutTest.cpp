@@ -140,6 +140,14 @@ private slots:
         app.push(Screen::ChecoutView);
         app.tap("ckVat");
         QCOMPARE(app.text("TxtTotal0"), "100");
+        // Half the rice taken away in the cart and put back: the figure before VAT follows each time.
+        for (const auto &[rice, shown] : {std::pair{"4", "88 75.86206896552"}, {"8", "116 100"}}) {
+            app.tap("OpenCartView");
+            app.tap("Lst/1");
+            app.keyIn("TxtQTY", rice);
+            app.back();
+            QCOMPARE(app.text("TxtTotal") + " " + app.text("TxtTotal0"), shown);
+        }
         app.tap("ckcash");
         app.tap("OpenCartView");
         app.back();
