@@ -4,11 +4,13 @@
 #include "Database.h"
 #include "FileChooser.h"
 #include "Fonts.h"
+#include "Http.h"
 #include "ItemFilters.h"
 #include "LocalizedStrings.h"
 #include "Order.h"
 #include "Payment.h"
 #include "PictureProvider.h"
+#include "Preedit.h"
 #include "Screen.h"
 #include "Screens.h"
 
@@ -28,8 +30,10 @@ VendaroMobile::VendaroMobile(const Options &options) : m_navigator(std::make_uni
 
 VendaroMobile::~VendaroMobile()
 {
-    // Layouts go before the screens they show, and screens before the database they read. No answer may
-    // reach a screen that is gone.
+    // Uploads in flight hear that they failed while the database is still open, and no chosen file reaches
+    // a screen that is gone. Layouts go before the screens they show, and screens before the database they
+    // read.
+    Http::drain();
     FileChooser::shared().cancel();
     m_engine.reset();
     m_navigator.reset();
@@ -79,7 +83,10 @@ void VendaroMobile::openWindow(std::chrono::milliseconds splashTime)
 
 bool VendaroMobile::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::TouchBegin || type == QEvent::KeyPress)
+        commitPreedit(*m_window);
+    if (type != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
 
     const auto *press = static_cast<QKeyEvent *>(event);

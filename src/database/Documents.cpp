@@ -141,6 +141,32 @@ Stored deleteUnsent(Database &db, const QString &type, int code)
     return result;
 }
 
+qsizetype markSent(Database &db, const QString &type, const QList<int> &codes)
+{
+    qsizetype marked = 0;
+    db.transaction([&] {
+        Statement mark =
+            db.prepare("UPDATE Header SET Status = ? WHERE Type = ? AND Code = ? AND Status = ?");
+        for (const int code : codes)
+            marked += mark.execute({DocumentStatus::Sent, type, code, DocumentStatus::Unsent});
+    });
+    return marked;
+}
+
+void storeVisit(Database &db, const Header &visit)
+{
+    insertHeader(db, visit, VisitSignMarker, visit.Tim);
+}
+
+bool deleteOpenVisit(Database &db, double customer, int closedCode)
+{
+    return db.execute(R"(
+        DELETE FROM Header WHERE rowid = (
+            SELECT rowid FROM Header WHERE Type = ? AND Customer = ? AND Code <> ?
+            ORDER BY Code DESC LIMIT 1))",
+                      {DocumentType::Visit, customer, closedCode}) > 0;
+}
+
 Stored markUnsent(Database &db, const QString &type, int code)
 {
     Stored result = Stored::Done;

@@ -37,5 +37,13 @@ Stored reopenDocument(Database &db, const QString &type, int code, OrderClass &o
 /// Deletes an unsent document with its lines.
 Stored deleteUnsent(Database &db, const QString &type, int code);
 
+/// Marks those of the documents that are still unsent as sent, all or nothing, and says how many they were.
+qsizetype markSent(Database &db, const QString &type, const QList<int> &codes);
+
+/// Stores the row of a visit.
+void storeVisit(Database &db, const Header &visit);
+/// Deletes the customer's latest visit row other than those of `closedCode`, and says whether there was one.
+bool deleteOpenVisit(Database &db, double customer, int closedCode);
+
 /// Puts a stored document back on the send list.
 Stored markUnsent(Database &db, const QString &type, int code);

@@ -4,8 +4,15 @@
 #include "Database.h"
 #include "ItemFacts.h"
 
+namespace {
+
+CountedItems lastCounted = CountedItems::Assortment;
+
+} // namespace
+
 void cacheItemFilters(Database &db, CountedItems counted)
 {
+    lastCounted = counted;
     // From the copy of Item, which the item lists need next anyway: Item itself lies behind its pictures.
     keepItemsCurrent(db);
     const QString filter = counted == CountedItems::Assortment ? "WHERE Assigned" : "";
@@ -16,4 +23,9 @@ void cacheItemFilters(Database &db, CountedItems counted)
 
     Connection::Categories = db.rows(sql.arg("Categories", "Category", "", filter));
     Connection::Mani = db.rows(sql.arg("Manifacturer", "Manifacturer", "F.Logo,", filter));
+}
+
+void refreshItemFilters(Database &db)
+{
+    cacheItemFilters(db, lastCounted);
 }

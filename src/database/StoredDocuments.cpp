@@ -83,21 +83,24 @@ std::optional<OrderClass> loadForChange(Database &db, const QString &type, int c
         return {};
 
     const Row &stored = headers.last();
-    OrderClass order{.edit = true,
-                     .Hdr = {.Code = code,
-                             .Type = type,
-                             .Customer = stored.number("Customer"),
-                             .Dat = stored.text("Dat"),
-                             .Remarks = stored.text("Remarks"),
-                             .Tim = stored.text("Tim"),
-                             .Status = DocumentStatus::Open,
-                             .Device = 1,
-                             .VAT = 0,
-                             .WareHouse = 1,
-                             .CustName = stored.text("CustName"),
-                             .Rate = 1,
-                             .Curr = 1,
-                             .Discount = stored.number("Discount")}};
+    OrderClass order{
+        .edit = true,
+        .Hdr = {.Code = code,
+                .Type = type,
+                .Customer = stored.number("Customer"),
+                .Dat = stored.text("Dat"),
+                .Remarks = stored.text("Remarks"),
+                .Tim = stored.text("Tim"),
+                .Status = DocumentStatus::Open,
+                .Device = 1,
+                .VAT = 0,
+                .WareHouse = 1,
+                .CustName = stored.text("CustName"),
+                .Rate = 1,
+                .Curr = 1,
+                .Discount = stored.number("Discount"),
+                // Saved untouched, it must go to the warehouse it was stored for.
+                .Warehouse2 = stored.isNull("Warehouse2") ? unsetNumber : stored.number("Warehouse2")}};
     for (const Row &line : documentLines(db, type, code))
         order.Stock.append(lineFrom(line));
     return order;

@@ -22,20 +22,6 @@ std::string_view write(Digits &digits, double number, Format... format)
 
 constexpr char16_t arabicDecimalSign = u'\u066B';
 
-/// Both Arabic-Indic digit sets, as the Arabic keyboards type them.
-QString westernDigits(QStringView text)
-{
-    QString western = text.toString();
-    for (QChar &character : western) {
-        const char16_t code = character.unicode();
-        if (code >= u'\u0660' && code <= u'\u0669')
-            character = QChar(u'0' + (code - u'\u0660'));
-        else if (code >= u'\u06F0' && code <= u'\u06F9')
-            character = QChar(u'0' + (code - u'\u06F0'));
-    }
-    return western;
-}
-
 double read(std::string_view text)
 {
     double number = 0;
@@ -77,6 +63,19 @@ double toNumber(QStringView text)
     bool ok = false;
     const double number = western.toDouble(&ok);
     return ok && std::isfinite(number) ? number : unsetNumber;
+}
+
+QString westernDigits(QStringView text)
+{
+    QString western = text.toString();
+    for (QChar &character : western) {
+        const char16_t code = character.unicode();
+        if (code >= u'\u0660' && code <= u'\u0669')
+            character = QChar(u'0' + (code - u'\u0660'));
+        else if (code >= u'\u06F0' && code <= u'\u06F9')
+            character = QChar(u'0' + (code - u'\u06F0'));
+    }
+    return western;
 }
 
 QString typedNumberText(QStringView typed)

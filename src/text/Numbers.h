@@ -19,6 +19,9 @@ QString valueText(const QVariant &value);
 /// Arabic-Indic digits are digits, and the Arabic decimal sign is the point.
 double toNumber(QStringView text);
 
+/// The text with both sets of Arabic-Indic digits, as Arabic keyboards type them, in Western digits.
+QString westernDigits(QStringView text);
+
 /// What a salesman typed, in Western digits: Arabic-Indic digits become digits, and the comma and the Arabic
 /// decimal sign the point. Every other character stays, so that no two digits run together.
 QString typedNumberText(QStringView typed);

@@ -87,6 +87,9 @@ RowList {
                     visible: modelData.visible
                     text: modelData.tick ? "" : value ?? ""
                     font.bold: modelData.bold
+                    // A number is never cut: its type shrinks, where a name gives way.
+                    fontSizeMode: text !== "" && !isNaN(Number(text)) ? Text.HorizontalFit : Text.FixedSize
+                    minimumPixelSize: Theme.small
 
                     Loader {
                         anchors.left: parent.left

@@ -1,4 +1,5 @@
-// A short list of names from which one is chosen. The model needs a `name` role.
+// A short list of names from which one is chosen. The model needs a `name` role, and a `code` role where the
+// codes are shown.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
@@ -8,6 +9,7 @@ RowList {
     id: root
 
     required property RowModel rows
+    property bool showsCodes: false
 
     signal picked(int row)
 
@@ -17,6 +19,7 @@ RowList {
         id: row
 
         required property string name
+        required property var model
 
         implicitHeight: Theme.touch
         horizontalPadding: Theme.gap
@@ -31,6 +34,11 @@ RowList {
         Icon {
             source: row.selected ? "radiobox-marked" : "radiobox-blank"
             color: row.selected ? Theme.accent : Theme.muted
+        }
+        Caption {
+            objectName: "Code"
+            visible: root.showsCodes
+            text: root.showsCodes ? row.model.code : ""
         }
         PlainLabel {
             Layout.fillWidth: true

@@ -98,7 +98,8 @@ bool View::tryRead(const std::function<void()> &read)
     try {
         read();
         return true;
-    } catch (const DatabaseError &) {
+    } catch (const DatabaseError &error) {
+        qWarning("A read failed: %s", qPrintable(error.message()));
         return false;
     }
 }

@@ -70,7 +70,8 @@ protected:
 
     void push(ScreenId screen, const ScreenData &data = {});
 
-    /// Runs a read whose failure shows nothing, and says whether it succeeded.
+    /// Runs a read, and says whether it succeeded. A failure is logged; the screen says what it could not
+    /// show.
     static bool tryRead(const std::function<void()> &read);
     /// Runs the writes as one transaction. If it fails nothing has changed, and the salesman is told
     /// `failure`. Change memory only after it has returned true.

@@ -60,13 +60,6 @@ inline QString masterData()
     return rows;
 }
 
-inline void enterNumber(Driver &app, const QString &field, const QString &digits)
-{
-    app.tap(field);
-    app.keys(digits);
-    app.tap("KeyOk");
-}
-
 /// From the home screen to the checkout of an order of three lines.
 inline void fillOrder(Driver &app)
 {
@@ -75,7 +68,7 @@ inline void fillOrder(Driver &app)
     app.tap("allitems");
     for (const char *row : {"Lstm/0", "Lstm/1", "Lstm/2"}) {
         app.tap(row);
-        enterNumber(app, "TxtQty", "4");
+        app.keyIn("TxtQty", "4");
     }
     app.tap("OpenChecoutView");
 }
@@ -86,7 +79,7 @@ inline void fillReceipt(Driver &app)
     visitFirstCustomer(app);
     chooseFromMenu(app, "دفعات");
     for (const char *amount : {"5", "6", "7"}) {
-        enterNumber(app, "TxtAmount", amount);
+        app.keyIn("TxtAmount", amount);
         app.tap("CmdAdd");
     }
 }

@@ -20,7 +20,32 @@ QString preparedFolder(const TestData &data, const std::function<void()> &prepar
     return data.dataDir();
 }
 
+QtMessageHandler outerHandler = nullptr;
+
+void droppingUnreadableFile(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static const QRegularExpression missing("^A read failed: (no such table: |file is not a database)");
+    if (!missing.match(message).hasMatch())
+        outerHandler(type, context, message);
+}
+
 } // namespace
+
+/// Qt's software renderer leaves some textures of its own unfreed. The application makes none.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:QSGTexture::QSGTexture";
+}
+
+UnreadableFile::UnreadableFile()
+{
+    outerHandler = qInstallMessageHandler(droppingUnreadableFile);
+}
+
+UnreadableFile::~UnreadableFile()
+{
+    qInstallMessageHandler(outerHandler);
+}
 
 RunningApplication::RunningApplication(const VendaroMobile::Options &options)
     : application(failingOnWarnings(options))

@@ -38,6 +38,14 @@ public:
     explicit TestApp(const std::function<void()> &prepare);
 };
 
+/// While it lives, reads that fail because the file is not a database, has no tables yet or had them dropped
+/// are no fault.
+class UnreadableFile {
+public:
+    UnreadableFile();
+    ~UnreadableFile();
+};
+
 /// The main function of a test program.
 #define VENDARO_TEST_MAIN(TestClass)                                                                         \
     int main(int argc, char *argv[])                                                                         \

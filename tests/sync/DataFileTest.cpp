@@ -146,7 +146,7 @@ private slots:
         app.tap("Cmd");
         QCOMPARE(app.text("Log"), "Done");
         QVERIFY(!app.isEnabled("Cmd"));
-        QCOMPARE(app.query("SELECT count(*) FROM Item JOIN SalesManItemTarget USING (ItemCode)"), "192");
+        QCOMPARE(app.query("SELECT count(*) FROM Item JOIN SalesManItemTarget USING (ItemCode)"), "193");
         QCOMPARE(app.query("SELECT Balance, CheqBalance FROM Customers WHERE Code = 101"), "140|275");
         QCOMPARE(Connection::Mani.size(), 6);
 

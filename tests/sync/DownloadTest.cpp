@@ -362,7 +362,7 @@ private slots:
         server.spoil("GetAllItems", StandInServer::Stall, 70);
         app.tap("CmdSync");
         app.waitUntil([&] { return server.calls("GetAllItems").size() == 71; }, 120000);
-        QCOMPARE(app.text("LblCounter") + "/" + app.text("LblAllItems"), "70/192");
+        QCOMPARE(app.text("LblCounter") + "/" + app.text("LblAllItems"), "70/193");
         for (const char *control :
              {"CmdSync", "LblSync", "LblNewsync", "CkSync", "CkTrans", "OpenSyncFromFile"})
             QVERIFY2(!app.isEnabled(control), control);
@@ -380,7 +380,7 @@ private slots:
         server.setRefusing(true);
         app.tap("LblSync");
         awaitEnd(app);
-        QVERIFY(app.text("Log").startsWith("1192 \n" + app.text("Failure")));
+        QVERIFY(app.text("Log").startsWith("987654321 \n" + app.text("Failure")));
         QVERIFY(app.isEnabled("CmdSync") && app.text("xx") != "Done");
         app.look("SyncView-failed");
 

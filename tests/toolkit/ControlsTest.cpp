@@ -1,5 +1,6 @@
 // The shared controls, touched in the real window.
 #include "DayPicker.h"
+#include "ItemTree.h"
 #include "Keypad.h"
 #include "Numbers.h"
 #include "RowModel.h"
@@ -82,6 +83,21 @@ private slots:
         QTest::mouseDClick(&app.window(), Qt::LeftButton, {},
                            app.item("Key1")->mapToScene({20, 20}).toPoint());
         QCOMPARE(app.text("TxNumbers"), "11");
+    }
+
+    void theLayoutCheckRefusesACutNumberButNotACutName()
+    {
+        Gallery app;
+        const auto truncated = [&] {
+            app.settle();
+            return layoutFaults(app.window()).filter("is truncated");
+        };
+        app.rows.setRow(0, {{"Name", QString("صنف طويل الاسم جداً ").repeated(8)}, {"QTY", 1}});
+        QCOMPARE(truncated(), QStringList());
+        app.item("TxtQty")->setProperty("text", QString("1234567.25").repeated(8));
+        QCOMPARE(truncated().size(), 1);
+        app.item("TxtQty")->setProperty("text", "1234567.25");
+        QCOMPARE(truncated(), QStringList());
     }
 
     void theGridShowsAndChoosesRows()

@@ -23,6 +23,7 @@ class StartTest : public QObject {
 private slots:
     void theSplashTakesTheTouches()
     {
+        const UnreadableFile beforeTheFirstStart;
         TestData data(TestData::Nothing);
         AppOnFolder app(data.dataDir(), 1h);
         app.picture();
@@ -33,6 +34,7 @@ private slots:
 
     void aFirstStartLeadsToTheMenu()
     {
+        const UnreadableFile beforeTheFirstStart;
         TestData data(TestData::Nothing);
         AppOnFolder app(data.dataDir() + "/new/folder", 50ms);
         app.waitUntil([&] { return !app.shows("Splash"); });
@@ -54,6 +56,7 @@ private slots:
 
     void aSkippedStartScreenComesBack()
     {
+        const UnreadableFile beforeTheFirstStart;
         TestData data(TestData::Nothing);
         AppOnFolder app(data.dataDir());
         app.back();
@@ -75,6 +78,7 @@ private slots:
 
     void aBadFileIsReportedAndLeftAlone()
     {
+        const UnreadableFile bad;
         QFETCH(int, offset);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, error);

@@ -156,6 +156,14 @@ void Driver::keys(const QString &characters)
         tap(character == u'.' ? QStringLiteral("KeyPoint") : QStringLiteral("Key") + character);
 }
 
+void Driver::keyIn(const QString &field, const QString &characters, const QString &ending)
+{
+    tap(field);
+    tap("KeyClear");
+    keys(characters);
+    tap(ending);
+}
+
 void Driver::type(const QString &path, const QString &text)
 {
     tap(path);

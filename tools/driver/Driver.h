@@ -53,6 +53,8 @@ public:
     void tapAt(QPoint position);
     /// Taps the keypad's keys for these digits and points.
     void keys(const QString &characters);
+    /// Opens the keypad on the field, clears it, taps the keys and ends with OK or the named key.
+    void keyIn(const QString &field, const QString &characters, const QString &ending = "KeyOk");
     /// Replaces the text of a box by typing.
     void type(const QString &path, const QString &text);
     /// Draws a finger through the points, given in the control's own coordinates.

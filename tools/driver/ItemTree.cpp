@@ -1,6 +1,7 @@
 #include "ItemTree.h"
 
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 namespace {
 
@@ -68,6 +69,26 @@ bool spillsOver(const QQuickItem *item)
     return !isWithin(item, unclippedArea(item)) || (holder && !isWithin(item, sceneRect(holder)));
 }
 
+/// An amount, quantity or code is shown whole, and so is a button's caption; names may give way. A text of
+/// digits with at most one word, such as "آخر 11.25", counts as a number, in a list as elsewhere; a caption
+/// has at most four words, where a name on a button, such as the customer's, has more.
+bool isCutNumberOrCaption(const QQuickItem *item)
+{
+    if (!item->property("truncated").toBool())
+        return false;
+    static const QRegularExpression digit(QStringLiteral("\\d")), word(QStringLiteral("\\p{L}+"));
+    const QString text = item->property("text").toString();
+    qsizetype words = 0;
+    for (auto match = word.globalMatch(text); match.hasNext(); match.next())
+        ++words;
+    constexpr qsizetype longestCaption = 4;
+    // The rows of a list are buttons too, whose text is a name.
+    const QQuickItem *button = enclosing(item, "QQuickAbstractButton");
+    const bool isCaption = button && button->property("text").toString() == text &&
+                           !enclosing(button, "QQuickItemView") && words <= longestCaption;
+    return isCaption || (text.contains(digit) && words <= 1);
+}
+
 } // namespace
 
 QList<QQuickItem *> visibleItems(QQuickItem *root)
@@ -108,6 +129,8 @@ QStringList layoutFaults(const QQuickWindow &window)
         const bool isLabel = item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
         if ((isLabel || isControl(item)) && spillsOver(item))
             faults.append(describe(item) + " is cut off");
+        if (isLabel && isCutNumberOrCaption(item))
+            faults.append(describe(item) + " is truncated");
         if (!isControl(item))
             continue;
 

@@ -247,9 +247,45 @@ Company companyOf(int items, int customers)
 
 } // namespace
 
+/// Long names, nine-digit codes and seven-digit amounts, which no screen may cut.
+void addLongRecords(Company &company)
+{
+    Record item = ::item(0);
+    constexpr qint64 itemCode = 987654321;
+    item.insert({{"Code", itemCode},
+                 {"Name", "زيت زيتون بكر ممتاز معصور على البارد من مزارع الشمال الأصيل عبوة 5 لتر"},
+                 {"Price", 98765.43},
+                 {"UpperLimit", 123456.78},
+                 {"LowerLimit", 83950.61},
+                 {"ConsumerPrice", 128395.05},
+                 {"Serial", 0},
+                 {"parentItem", -1},
+                 {"BarCode", "6251234567890"},
+                 {"ExternalCode", "A-987654321"}});
+    company.items.insert(itemCode, item);
+    company.targets.append({{"ItemCode", itemCode}, {"Special", 1}});
+
+    Record customer = ::customer(0);
+    constexpr qint64 customerCode = 123456789;
+    customer.insert(
+        {{"Code", customerCode},
+         {"Customer", customerCode},
+         {"Name", "أسواق ومخابز الأمانة والثقة الحديثة للمواد الغذائية والمنظفات بالجملة والمفرق"},
+         {"Address", "الزرقاء - المنطقة الحرة - شارع المصانع الجديد مقابل المجمع التجاري الكبير"},
+         {"Balance", 1234567.89},
+         {"MaxBalance", 2500000},
+         {"Cheq", 1},
+         {"Discount", 2}});
+    for (const char *day : {"Sat", "Sun", "Mon", "Tues", "Wed", "Thur", "Fri"})
+        customer.insert(day, -1);
+    company.customers.insert(customerCode, customer);
+}
+
 Company Company::demo()
 {
-    return companyOf(demoItems, demoCustomers);
+    Company company = companyOf(demoItems, demoCustomers);
+    addLongRecords(company);
+    return company;
 }
 
 Company Company::large(int items, int customers)

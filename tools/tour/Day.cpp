@@ -22,14 +22,6 @@ void showPane(Tour &tour, const QString &caption, const QString &name)
     tour.photograph(name);
 }
 
-void keyIn(Tour &tour, const QString &field, const QString &digits)
-{
-    tour.tap(field);
-    tour.tap("KeyClear");
-    tour.keys(digits);
-    tour.tap("KeyOk");
-}
-
 void awaitServer(Tour &tour)
 {
     constexpr int patienceMs = 300000;
@@ -60,9 +52,9 @@ void takeOrder(Tour &tour, const ManualGeolocation &geolocation)
     showPane(tour, "طلبية جدول", "gridView-first");
     tour.tap("allitems");
     tour.tap("Lstm/0");
-    keyIn(tour, "TxtQty", "12");
+    tour.keyIn("TxtQty", "12");
     tour.tap("Lstm/4");
-    keyIn(tour, "TxtQty", "6");
+    tour.keyIn("TxtQty", "6");
     tour.photograph("gridView");
     tour.tap("CmdMuliView");
     tour.tap("allitems");
@@ -85,14 +77,14 @@ void takeReturnAndCount(Tour &tour)
     chooseFromMenu(tour, LocalizedStrings::text("ReturnedSales"));
     tour.tap("allitems");
     tour.tap("Lstm/1");
-    keyIn(tour, "TxtQtyZ", "2");
+    tour.keyIn("TxtQtyZ", "2");
     tour.tap("OpenChecoutView");
     tour.tap("CmdSave");
 
     chooseFromMenu(tour, "تعداد");
     tour.tap("allitems");
     tour.tap("Lstm/2");
-    keyIn(tour, "TxtQty", "5");
+    tour.keyIn("TxtQty", "5");
     tour.photograph("Counting");
     tour.tap("OpenChecoutView");
     tour.tap("CmdSave");
@@ -106,7 +98,7 @@ void takePaymentAndPhotograph(Tour &tour)
 {
     tour.step("Take a payment and a photograph");
     chooseFromMenu(tour, "دفعات");
-    keyIn(tour, "TxtAmount", "150");
+    tour.keyIn("TxtAmount", "150");
     tour.tap("CmdAdd");
     tour.photograph("PaymentsView");
     tour.tap("CmdSave");
@@ -237,9 +229,11 @@ void walkTheDay(Tour &tour, StandInServer &server, const QString &dataDir)
 
     download(tour);
 
-    tour.step("Open the day's route, and visit its first customer");
+    // The demo's customer of long name, code and balance is on every day's route, and its item of long name,
+    // code and price is the first of the list.
+    tour.step("Open the day's route, and visit its customer of the longest name");
     open(tour, "MyRoute");
-    tour.tap("Lst/0");
+    tour.tap(QStringLiteral("Lst/%1").arg(tour.column("Lst", "code").indexOf("123456789")));
     const QString customer = tour.text("LblCustomerCode");
     const double discount =
         database().value("SELECT Discount FROM Customers WHERE Code = ?", {customer}).toDouble();

@@ -59,6 +59,17 @@ QNetworkReply *Http::post(QNetworkRequest request, const QByteArray &body)
     return reply;
 }
 
+void Http::drain()
+{
+    for (QNetworkReply *reply : network().findChildren<QNetworkReply *>()) {
+        if (reply->isRunning())
+            reply->abort();
+    }
+    // The callers hear of it in queued calls, and the replies go by deleteLater().
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 QString Http::failureText(const QNetworkReply &reply)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

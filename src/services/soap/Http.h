@@ -15,6 +15,10 @@ QNetworkReply *get(const QUrl &url);
 /// The body is sent at most once: a second copy of an upload would be a second order.
 QNetworkReply *post(QNetworkRequest request, const QByteArray &body);
 
+/// Ends every request in flight, so that each caller hears that it failed and nothing outlives the
+/// application.
+void drain();
+
 /// Why the reply failed, for the salesman and for whoever he calls.
 QString failureText(const QNetworkReply &reply);
 

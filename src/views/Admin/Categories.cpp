@@ -2,6 +2,7 @@
 
 #include "Codes.h"
 #include "Database.h"
+#include "ItemFilters.h"
 
 Rows Categories::read() const
 {
@@ -17,4 +18,9 @@ void Categories::insert() const
 void Categories::update() const
 {
     database().execute("UPDATE Categories SET Name = ? WHERE Code = ?", {m_name, m_code});
+}
+
+void Categories::stored()
+{
+    tryRead([] { refreshItemFilters(database()); });
 }

@@ -10,4 +10,6 @@ protected:
     Rows read() const override;
     void insert() const override;
     void update() const override;
+    /// The entry screens' category lists are cached.
+    void stored() override;
 };

@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "FileDialogs.h"
 #include "ItemFacts.h"
+#include "ItemFilters.h"
 #include "Messages.h"
 #include "Numbers.h"
 
@@ -106,4 +107,9 @@ void Items::usePicture(const QUrl &file)
 {
     m_picture = file.toString();
     emit detailsChanged();
+}
+
+void Items::stored()
+{
+    tryRead([] { refreshItemFilters(database()); });
 }

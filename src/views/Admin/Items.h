@@ -36,6 +36,8 @@ protected:
     void load(const Row &listed) override;
     void insert() const override;
     void update() const override;
+    /// The entry screens' category lists are cached.
+    void stored() override;
 
 private:
     void usePicture(const QUrl &file);

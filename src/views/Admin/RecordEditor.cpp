@@ -34,6 +34,7 @@ void RecordEditor::save()
     });
     if (stored) {
         Messages::showSuccess(tr("تم الحفظ."));
+        this->stored();
         startNew();
     }
 }

@@ -32,6 +32,8 @@ protected:
     virtual void load(const Row &) {}
     virtual void insert() const = 0;
     virtual void update() const = 0;
+    /// After a save has been committed.
+    virtual void stored() {}
 
     void activate() override { startNew(); }
 

@@ -138,6 +138,8 @@ ColumnLayout {
                 objectName: "LstMani"
                 visible: root.hasManufacturerFilter
                 rows: root.view.manufacturers
+                hasLogos: true
+                iconName: "factory"
                 onChosen: row => root.view.chooseManufacturer(row)
             }
         }

@@ -10,6 +10,7 @@ TileGrid {
     required property RowModel rows
     // Large rows with a picture, for the first page.
     property bool roomy: false
+    property bool hasLogos: false
     property string iconName: "tag-multiple"
 
     signal chosen(int row)
@@ -25,6 +26,7 @@ TileGrid {
         width: root.cellWidth
         height: root.cellHeight
         roomy: root.roomy
+        hasLogo: root.hasLogos
         iconName: root.iconName
         selected: index === root.rows.currentRow
         onClicked: root.chosen(index)

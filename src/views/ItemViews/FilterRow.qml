@@ -1,4 +1,4 @@
-// A category or a manufacturer, with the number of its items.
+// A category or a manufacturer, with its code and the number of its items; a manufacturer with its logo.
 import QtQuick
 import QtQuick.Templates as T
 import Vendaro.Toolkit
@@ -7,10 +7,12 @@ T.AbstractButton {
     id: root
 
     required property int index
+    required property string code
     required property string name
     required property string cnt
     required property string logo
     property bool roomy
+    property bool hasLogo
     property bool selected
     property string iconName
 
@@ -28,16 +30,25 @@ T.AbstractButton {
         anchors.left: parent.left
         anchors.leftMargin: root.roomy ? 12 : 2
         anchors.verticalCenter: parent.verticalCenter
-        width: root.roomy ? Theme.touch : 0
+        width: root.roomy ? Theme.touch : root.hasLogo ? 32 : 0
         height: width
-        visible: root.roomy
+        visible: width > 0
         detail: 112
-        source: root.roomy ? root.logo : ""
+        source: visible ? root.logo : ""
         placeholder: root.iconName
         placeholderColor: Theme.accent
     }
-    PlainLabel {
+    Caption {
+        id: codeLabel
+        objectName: "TxtCode"
         anchors.left: picture.right
+        anchors.leftMargin: Theme.gap
+        height: parent.height
+        text: root.code
+        color: root.selected ? Theme.inverse : Theme.muted
+    }
+    PlainLabel {
+        anchors.left: codeLabel.right
         anchors.right: count.left
         anchors.margins: Theme.gap
         height: parent.height

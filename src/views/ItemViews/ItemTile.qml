@@ -13,11 +13,15 @@ Tile {
     required property string lastPrice
     required property string qty
     required property string bonos
-    property int valueCount: 2
+    required property string unit2
+    // The list screen always shows the second unit; elsewhere a line shows its boxes when it holds some.
+    property bool showsUnit2: false
+    readonly property bool hasUnit2: showsUnit2 || unit2 !== "0"
+    readonly property int valueCount: hasUnit2 ? 3 : 2
 
     text: itemName
     codeText: itemCode
-    note: lastPrice ? qsTr("آخر %1").arg(lastPrice) : ""
+    note: lastPrice ? qsTr("آخر سعر للزبون %1").arg(lastPrice) : ""
     noteName: "LblPrice0"
     selected: index === view.items.currentRow
     coversPrice: view.coversPrices
@@ -34,6 +38,13 @@ Tile {
             name: "LblBonos"
             caption: qsTr("بونص")
             text: root.bonos
+        },
+        TileValue {
+            of: root.valueCount
+            visible: root.hasUnit2
+            name: "LblUnit2"
+            caption: qsTr("كرتونة")
+            text: root.unit2
         }
     ]
 

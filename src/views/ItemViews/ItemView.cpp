@@ -27,8 +27,9 @@ void ItemView::deactivate()
     BaseArry = {};
 }
 
-void ItemView::display(ItemQuery query, Listing)
+void ItemView::display(ItemQuery query, Listing listing)
 {
+    m_showsSearch = listing == Listing::Search;
     // Stock and last price are worked out for the shown card alone.
     query.balance = ItemQuery::NoBalance;
     query.withLastPrice = false;
@@ -65,7 +66,9 @@ void ItemView::DisplayNewItem()
         items()->setRow(0, card);
     items()->setCurrentRow(0);
     displayItem(card);
-    setSearchText({});
+    // The search's own result leaves the box alone, so that a longer code can still be typed.
+    if (!std::exchange(m_showsSearch, false))
+        setSearchText({});
 }
 
 double ItemView::proposedPrice(const Row &item) const

@@ -36,6 +36,7 @@ protected:
 private:
     void DisplayNewItem();
 
+    bool m_showsSearch = false;
     /// Item codes.
     QList<double> BaseArry;
     int ItemIndex = 0;

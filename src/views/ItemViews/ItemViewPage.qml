@@ -16,7 +16,7 @@ EntryFrame {
     BrowseLayout {
         anchors.fill: parent
         view: page.view
-        allItemsText: page.view.count
+        allItemsText: qsTr("كل الأصناف (%1)").arg(page.view.count)
         panel: EntryCard {
             panel: page.view.panel
         }
@@ -45,12 +45,15 @@ EntryFrame {
                     DragHandler {
                         property point stroke
 
-                        target: null
-                        onCentroidChanged: if (active) {
+                        function measure() {
                             stroke = Qt.point(centroid.position.x - centroid.pressPosition.x,
                                               centroid.position.y - centroid.pressPosition.y)
                         }
-                        onActiveChanged: if (!active) page.view.swipe(stroke)
+
+                        target: null
+                        onCentroidChanged: if (active) measure()
+                        // A flick can arrive as one move, which activates the handler after its centroid moved.
+                        onActiveChanged: active ? measure() : page.view.swipe(stroke)
                     }
                 }
             }

@@ -50,17 +50,9 @@ Item {
             delegate: ItemTile {
                 id: tile
 
-                required property string unit2
-
                 view: page.view
                 wide: tiles.wide
-                valueCount: 3
-                values: TileValue {
-                    of: tile.valueCount
-                    name: "LblUnit2"
-                    caption: qsTr("كرتونة")
-                    text: tile.unit2
-                }
+                showsUnit2: true
 
                 TapHandler {
                     parent: tile.image

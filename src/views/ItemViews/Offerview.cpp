@@ -58,8 +58,15 @@ Offerview::Offerview()
 
 void Offerview::activate()
 {
+    m_hasDocument = Order::Ord.Hdr.Status == DocumentStatus::Open;
+    emit hasDocumentChanged();
     m_panel.clear();
     m_panel.setTotal(offersTotal(Order::Ord));
+    readOffers();
+}
+
+void Offerview::readOffers()
+{
     m_offers.setRows(database().rows(
         "SELECT rowid AS OfferRow, Code, Name, ToDate, Price FROM OfferHeader ORDER BY Code"));
 }
@@ -122,10 +129,13 @@ void Offerview::showContents(int row)
 
 void Offerview::Seacrh(const QString &text)
 {
+    // An emptied box brings the offers back.
+    if (text.isEmpty())
+        tryRead([this] { readOffers(); });
     if (text.size() < shortestSearch)
         return;
     tryRead([&] {
-        m_offers.setRows(
-            listItems(database(), ItemQuery::SearchLikeItemNameItemCode(text + '%'), Order::Ord.Hdr));
+        m_offers.setRows(listItems(
+            database(), ItemQuery::SearchLikeItemNameItemCode(westernDigits(text) + '%'), Order::Ord.Hdr));
     });
 }

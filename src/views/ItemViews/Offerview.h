@@ -12,6 +12,8 @@ class Offerview : public View {
     Q_PROPERTY(RowModel *contents READ contents CONSTANT)
     Q_PROPERTY(Callout *contentList READ contentList CONSTANT)
     Q_PROPERTY(EntryPanel *panel READ panel CONSTANT)
+    /// Without an open document, what is taken here will not be ordered.
+    Q_PROPERTY(bool hasDocument MEMBER m_hasDocument NOTIFY hasDocumentChanged)
 public:
     Offerview();
 
@@ -25,14 +27,20 @@ public:
     /// From the fourth character on, lists the items that begin with the text. They cannot be taken.
     Q_INVOKABLE void Seacrh(const QString &text);
 
+signals:
+    void hasDocumentChanged();
+
 protected:
     void activate() override;
     void deactivate() override;
 
 private:
+    /// Shows every offer. May throw a DatabaseError.
+    void readOffers();
     void displayItem(double code);
     void enterOffer();
 
+    bool m_hasDocument = false;
     RowModel m_offers;
     RowModel m_contents;
     Callout m_contentList{this};

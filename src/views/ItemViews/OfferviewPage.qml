@@ -26,42 +26,53 @@ ScreenPage {
         anchors.fill: parent
         spacing: Theme.gap
 
-        TileGrid {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            leastCellWidth: 232
-            cellHeight: 240
-            emptyText: qsTr("لا توجد عروض")
-            model: page.view.offers
-            delegate: Tile {
-                id: tile
+        ColumnLayout {
+            spacing: Theme.gap
 
-                required property string code
-                required property string name
-                required property string toDate
-                required property string qty
+            Notice {
+                name: "LblNoDocument"
+                Layout.fillWidth: true
+                kind: Notice.Warning
+                text: page.view.hasDocument ? ""
+                                            : qsTr("لا يوجد مستند مفتوح: ما تأخذه هنا لن يدخل في طلبية. ابدأ طلبية من قائمة الزبون.")
+            }
+            TileGrid {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                leastCellWidth: 232
+                cellHeight: 240
+                emptyText: qsTr("لا توجد عروض")
+                model: page.view.offers
+                delegate: Tile {
+                    id: tile
 
-                text: name
-                codeText: code
-                note: toDate ? qsTr("حتى %1").arg(toDate) : ""
-                image.placeholder: "sale"
-                selected: index === page.view.offers.currentRow
-                onClicked: page.view.chooseOffer(index)
-                values: TileValue {
-                    of: 1
-                    name: "LblQty"
-                    caption: qsTr("كمية")
-                    text: tile.qty
-                }
+                    required property string code
+                    required property string name
+                    required property string toDate
+                    required property string qty
 
-                TileButton {
-                    id: button
-                    iconName: "format-list-bulleted"
-                    Accessible.name: qsTr("أصناف العرض")
-                    onClicked: {
-                        contents.anchorItem = button
-                        contents.heading = tile.name
-                        page.view.showContents(tile.index)
+                    text: name
+                    codeText: code
+                    note: toDate ? qsTr("حتى %1").arg(toDate) : ""
+                    image.placeholder: "sale"
+                    selected: index === page.view.offers.currentRow
+                    onClicked: page.view.chooseOffer(index)
+                    values: TileValue {
+                        of: 1
+                        name: "LblQty"
+                        caption: qsTr("كمية")
+                        text: tile.qty
+                    }
+
+                    TileButton {
+                        id: button
+                        iconName: "format-list-bulleted"
+                        Accessible.name: qsTr("أصناف العرض")
+                        onClicked: {
+                            contents.anchorItem = button
+                            contents.heading = tile.name
+                            page.view.showContents(tile.index)
+                        }
                     }
                 }
             }

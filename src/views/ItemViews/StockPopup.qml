@@ -42,6 +42,16 @@ CalloutPopup {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }
+        PlainLabel {
+            objectName: "LblNoAnswer"
+            anchors.fill: parent
+            anchors.margins: Theme.gap
+            visible: root.query.hasFailed
+            text: qsTr("لم يردّ الخادم، فلا يُعرف المخزون الآن. حاول مرة أخرى حين يتوفر الاتصال.")
+            color: Theme.danger
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
     }
     PopupCloseButton {
         callout: root.query

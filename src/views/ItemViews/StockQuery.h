@@ -12,11 +12,13 @@ class StockQuery : public Callout {
     Q_PROPERTY(QString answer MEMBER m_answer NOTIFY changed)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY changed)
     Q_PROPERTY(bool isAnswered READ isAnswered NOTIFY changed)
+    Q_PROPERTY(bool hasFailed READ hasFailed NOTIFY changed)
 public:
     using Callout::Callout;
 
     bool isBusy() const { return m_state == Waiting; }
     bool isAnswered() const { return m_state == Answered; }
+    bool hasFailed() const { return m_state == Failed; }
 
     /// Opens the pop-up, reports the stored lines, and then asks about the item.
     void getItemQTY(double code, const QString &name);

@@ -39,7 +39,7 @@ T.AbstractButton {
         anchors.top: parent.top
         anchors.margins: 12
         width: root.wide ? 72 : root.width - 24
-        height: root.wide ? 72 : root.height - 124
+        height: root.wide ? 72 : root.height - 124 - noteLabel.height
         detail: root.height > 240 ? 400 : 160
         source: root.picture
     }
@@ -59,32 +59,40 @@ T.AbstractButton {
         wrapMode: Text.Wrap
         maximumLineCount: 2
     }
+    // In the corner under the serial, where the picture leaves room: beside a long price it would be cut.
     Caption {
         id: codeLabel
         objectName: "TxtCode"
-        anchors.left: root.wide ? image.right : parent.left
+        anchors.left: parent.left
         anchors.leftMargin: 12
-        anchors.verticalCenter: priceLabel.verticalCenter
+        y: Theme.gap + 20
+        width: Math.min(Math.ceil(implicitWidth), Math.round(root.width * 0.36))
         text: root.codeText
-    }
-    Caption {
-        objectName: root.noteName
-        anchors.left: codeLabel.right
-        anchors.right: priceLabel.left
-        anchors.margins: Theme.gap
-        anchors.verticalCenter: priceLabel.verticalCenter
-        visible: !root.coversPrice
-        text: root.note
-        horizontalAlignment: Text.AlignRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
     }
     Heading {
         id: priceLabel
         objectName: root.coversPrice ? "LblPrice1" : "LblPrice"
         anchors.right: parent.right
         anchors.rightMargin: 12
-        anchors.bottom: valueRow.top
+        anchors.bottom: noteLabel.top
         height: 28
         text: root.coversPrice ? "•••" : root.price
+    }
+    // A line of its own under the price: beside a long code it would be cut.
+    Caption {
+        id: noteLabel
+        objectName: root.noteName
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.bottom: valueRow.top
+        height: text !== "" ? 20 : 0
+        visible: text !== ""
+        text: root.coversPrice ? "" : root.note
+        horizontalAlignment: Text.AlignRight
     }
     Row {
         id: valueRow

@@ -22,9 +22,14 @@ Rectangle {
 
         Caption {
             id: captionLabel
-            // A long number takes the caption's room.
+            // A long number takes the caption's room; the caption shrinks, and where even small type does not
+            // fit, the value stands alone rather than beside a caption cut to "…".
             width: Math.max(0, Math.min(Math.ceil(implicitWidth), root.width - value.width - 10))
             height: root.height
+            elide: Text.ElideNone
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            visible: width > 0 && contentWidth <= width + 1
         }
         PlainLabel {
             id: value

@@ -5,6 +5,7 @@
 #include "DocumentLines.h"
 #include "LineFields.h"
 #include "Numbers.h"
+#include "Order.h"
 
 class CartView : public View {
     Q_OBJECT
@@ -14,6 +15,8 @@ class CartView : public View {
     Q_PROPERTY(Keypad *keypad READ keypad CONSTANT)
     Q_PROPERTY(DocumentExit *documentExit READ documentExit CONSTANT)
     Q_PROPERTY(QString customer READ customer NOTIFY changed)
+    /// Order, return, count or invoice: the count's second save would store an order.
+    Q_PROPERTY(QString kind READ kind NOTIFY changed)
     Q_PROPERTY(QString itemName READ itemName NOTIFY changed)
     Q_PROPERTY(QString itemCode READ itemCode NOTIFY changed)
     Q_PROPERTY(QStringList fields READ fields NOTIFY changed)
@@ -33,6 +36,7 @@ public:
     Keypad *keypad() { return m_fields.keypad(); }
     DocumentExit *documentExit() { return &m_documentExit; }
     QString customer() const;
+    QString kind() const { return documentKind(Order::Ord.Hdr.Type); }
     QString itemName() const { return m_panel.name; }
     QString itemCode() const { return m_panel.code; }
     QStringList fields() const;

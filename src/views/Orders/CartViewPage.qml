@@ -20,7 +20,7 @@ ScreenPage {
         onValueTapped: page.view.edit(field, name)
     }
 
-    heading: qsTr("السلة")
+    heading: qsTr("سلة %1").arg(view.kind)
     title: view.customer
     actionBarVisible: view.actionBarVisible
     navigation: BackButton {

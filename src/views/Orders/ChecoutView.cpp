@@ -11,6 +11,7 @@
 #include "Screen.h"
 #include "TypedText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -60,14 +61,21 @@ QString ChecoutView::remarks() const
 void ChecoutView::setCashDiscount(bool applied)
 {
     m_cashDiscount = applied;
-    const double total = orderTotal(Order::Ord);
-    m_shownTotal = computedText(applied ? total - total * (m_discount / 100) : total);
-    emit changed();
+    showTotals();
 }
 
 void ChecoutView::setVatView(bool shown)
 {
     m_vatView = shown;
+    showTotals();
+}
+
+// The figure before VAT follows the total shown, with or without the discount.
+void ChecoutView::showTotals()
+{
+    const double total = orderTotal(Order::Ord);
+    m_shownTotal =
+        m_cashDiscount && hasDiscount() ? computedText(total - total * (m_discount / 100)) : cutText(total);
     m_totalBeforeVat = computedText(toNumber(m_shownTotal) / (1 + m_vatPercent / 100));
     emit changed();
 }
@@ -100,6 +108,14 @@ void ChecoutView::chooseWarehouse(int row)
 {
     Order::Ord.Hdr.Warehouse2 = m_warehouses.at(row).number("Code");
     emit changed();
+}
+
+void ChecoutView::markWarehouse()
+{
+    const Rows &rows = m_warehouses.rows();
+    const auto inForce = std::ranges::find_if(
+        rows, [](const Row &warehouse) { return warehouse.number("Code") == Order::Ord.Hdr.Warehouse2; });
+    m_warehouses.setCurrentRow(inForce == rows.end() ? -1 : static_cast<int>(inForce - rows.begin()));
 }
 
 void ChecoutView::openEntry()
@@ -162,10 +178,7 @@ void ChecoutView::activate()
     m_position = {};
     Geolocation::instance().start(positionInterval, [this](Position position) { m_position = position; });
 
-    m_shownTotal = cutText(orderTotal(Order::Ord));
-    if (m_cashDiscount && hasDiscount())
-        setCashDiscount(true);
-    emit changed();
+    showTotals();
     emit remarksChanged();
 }
 
@@ -177,14 +190,18 @@ void ChecoutView::deactivate()
 
 void ChecoutView::readWarehouse()
 {
+    // The customer's warehouse is the default of a new document only: a choice or a stored one stays.
     Header &header = Order::Ord.Hdr;
-    tryRead([&] {
-        if (const Row customer = customerRow(database(), header.Customer); !customer.isNull("WareHouse"))
-            header.Warehouse2 = customer.number("WareHouse");
-    });
+    if (std::isnan(header.Warehouse2)) {
+        tryRead([&] {
+            if (const Row customer = customerRow(database(), header.Customer); !customer.isNull("WareHouse"))
+                header.Warehouse2 = customer.number("WareHouse");
+        });
+    }
     if (std::isnan(header.Warehouse2))
         header.Warehouse2 = MainWarehouse;
     tryRead([this] { m_warehouses.setRows(warehouseRows(database())); });
+    markWarehouse();
 }
 
 void ChecoutView::continueAfter(const Header &stored, int nextOrderCode)
@@ -202,7 +219,7 @@ void ChecoutView::continueAfter(const Header &stored, int nextOrderCode)
     }
 
     Order::Ord = {};
-    Messages::showSuccess(tr("تم حفظ المستند رقم %1.").arg(stored.Code));
+    Messages::showSuccess(tr("تم حفظ %1 رقم %2.").arg(documentKind(stored.Type)).arg(stored.Code));
     if (stored.Type == DocumentType::Invoice)
         push(Screen::PaymentsView, {.Cod = stored.CustName, .value = stored.Customer});
     else

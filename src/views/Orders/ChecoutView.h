@@ -4,6 +4,7 @@
 #include "DocumentExit.h"
 #include "DocumentLines.h"
 #include "Geolocation.h"
+#include "Order.h"
 #include "Signature.h"
 
 struct Header;
@@ -20,6 +21,8 @@ class ChecoutView : public View {
     Q_PROPERTY(Callout *freeTextPopup READ freeTextPopup CONSTANT)
     Q_PROPERTY(DocumentExit *documentExit READ documentExit CONSTANT)
     Q_PROPERTY(QString customer READ customer NOTIFY changed)
+    /// Order, return, count or invoice: the count's second save would store an order.
+    Q_PROPERTY(QString kind READ kind NOTIFY changed)
     Q_PROPERTY(QString total MEMBER m_shownTotal NOTIFY changed)
     Q_PROPERTY(bool hasDiscount READ hasDiscount NOTIFY changed)
     Q_PROPERTY(QString discount READ discount NOTIFY changed)
@@ -39,6 +42,7 @@ public:
     Callout *freeTextPopup() { return &m_freeTextPopup; }
     DocumentExit *documentExit() { return &m_documentExit; }
     QString customer() const;
+    QString kind() const { return documentKind(Order::Ord.Hdr.Type); }
     bool hasDiscount() const { return m_discount != 0; }
     QString discount() const;
     /// The name of the warehouse that will serve the document.
@@ -68,6 +72,8 @@ protected:
 
 private:
     void readWarehouse();
+    void markWarehouse();
+    void showTotals();
     void continueAfter(const Header &stored, int nextOrderCode);
 
     DocumentLines m_lines;

@@ -11,7 +11,7 @@ ScreenPage {
 
     required property ChecoutViewScreen view
 
-    heading: qsTr("إتمام المستند")
+    heading: qsTr("إتمام %1").arg(view.kind)
     title: view.customer
     actionBarVisible: view.actionBarVisible
     navigation: BackButton {
@@ -50,12 +50,12 @@ ScreenPage {
                     model: page.view.lines
                     emptyText: qsTr("لا توجد أصناف في المستند")
                     columns: [
-                        GridColumn { role: "itemName"; title: qsTr("الصنف"); weight: 3.2 },
+                        GridColumn { role: "itemName"; title: qsTr("الصنف"); weight: 2.8 },
                         GridColumn { role: "qty"; title: qsTr("الكمية"); bold: true },
                         GridColumn { role: "bonos"; title: qsTr("البونص") },
                         GridColumn { objectName: "QTY1"; role: "qty1"; title: qsTr("كرتونة"); weight: 1.5 },
-                        GridColumn { role: "price"; title: qsTr("السعر") },
-                        GridColumn { role: "total"; title: qsTr("القيمة"); weight: 1.3; bold: true }
+                        GridColumn { role: "price"; title: qsTr("السعر"); weight: 1.3 },
+                        GridColumn { role: "total"; title: qsTr("القيمة"); weight: 1.4; bold: true }
                     ]
                 }
             }
@@ -131,7 +131,7 @@ ScreenPage {
                 implicitHeight: Theme.rowHeight
                 kind: ActionButton.Primary
                 iconName: "content-save"
-                text: qsTr("حفظ المستند")
+                text: qsTr("حفظ %1").arg(page.view.kind)
                 onClicked: page.view.save()
             }
         }

@@ -19,7 +19,7 @@ void CustomerView::search(const QString &text)
             FROM Customers c JOIN WareHouses w ON w.Code = c.WareHouse
             WHERE :T1 = '%%' OR c.Name LIKE :T1 OR c.Code LIKE :T1
             ORDER BY c.Code)",
-                                             {QString('%' + text + '%')}));
+                                             {QString('%' + westernDigits(text) + '%')}));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "Numbers.h"
 #include "Order.h"
 #include "Payment.h"
+#include "TypedText.h"
 
 #include <cmath>
 
@@ -32,9 +33,9 @@ void EditCustomersView::save()
         // With no warehouse picked, he keeps the one that the list does not have.
         changed = changeCustomer(database(), old,
                                  {{"Code", code},
-                                  {"Name", m_name},
-                                  {"Telephone", m_telephone},
-                                  {"Address", m_address},
+                                  {"Name", typedText(m_name)},
+                                  {"Telephone", typedText(m_telephone)},
+                                  {"Address", typedText(m_address)},
                                   {"WareHouse", m_warehouses.current().value("Code")}});
     });
     if (!written)

@@ -8,7 +8,7 @@ Item {
     id: root
 
     required property DocumentSendScreen view
-    property alias emptyText: grid.emptyText
+    property string emptyText
 
     SendLayout {
         anchors.fill: parent
@@ -19,6 +19,8 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: root.view.rows
+            // After a failed read, an empty list says nothing of what waits.
+            emptyText: root.view.error === "" ? root.emptyText : ""
             onRowTapped: row => root.view.toggle(row)
             columns: [
                 GridColumn { role: "checked"; tick: true; weight: 0.45 },

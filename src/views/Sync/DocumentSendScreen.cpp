@@ -50,13 +50,18 @@ void DocumentSendScreen::ExportFile()
             loadOutgoing(database(), kind(), tickedCodes(), ItemDetails::NamesAndBarCodes);
         m_warning.clear();
         showError({});
-        writeFileWithUTF8Bom(htmlExport(kind(), documents),
-                             [documents, type = kind(), screen = QPointer(this)] {
-                                 tryWrite(tr("كُتب الملف وتعذّر تسجيل مستنداته كمُرسلة."),
-                                          [&] { dispose(database(), type, documents, Disposal::Mark); });
-                                 if (screen && screen->isActive())
-                                     screen->list(false);
-                             });
+        writeFileWithUTF8Bom(
+            htmlExport(kind(), documents), [documents, type = kind(), screen = QPointer(this)] {
+                qsizetype marked = 0;
+                // One that was sent or changed meanwhile was written, yet is not marked.
+                if (tryWrite(tr("كُتب الملف وتعذّر تسجيل مستنداته كمُرسلة."),
+                             [&] { marked = dispose(database(), type, documents, Disposal::Mark); }))
+                    Messages::showSuccess(tr("كُتب في الملف %1 من المستندات، وسُجّل %2 منها كمُرسل.")
+                                              .arg(documents.size())
+                                              .arg(marked));
+                if (screen && screen->isActive())
+                    screen->list(false);
+            });
     } catch (const DatabaseError &error) {
         showError(error.message());
     }
@@ -114,5 +119,6 @@ QList<int> DocumentSendScreen::tickedCodes() const
 
 void DocumentSendScreen::list(bool ticked)
 {
-    tryRead([&] { rows()->setRows(withTicks(unsentDocuments(database(), kind()), ticked)); });
+    if (!tryRead([&] { rows()->setRows(withTicks(unsentDocuments(database(), kind()), ticked)); }))
+        showError(tr("تعذّرت قراءة ما ينتظر الإرسال."));
 }

@@ -39,6 +39,7 @@ RowLayout {
             Layout.fillHeight: true
             visible: root.view.needsWarehouse
             rows: root.view.warehouses
+            showsCodes: true
             emptyText: qsTr("لم تصل قائمة المخازن")
         }
         PlainLabel {

@@ -61,7 +61,9 @@ Service &SendScreen::service()
 
 void SendScreen::activate()
 {
-    rows()->setRows(read());
+    // An empty list would say that nothing waits.
+    if (!tryRead([this] { rows()->setRows(read()); }))
+        showError(tr("تعذّرت قراءة ما ينتظر الإرسال."));
     if (!needsWarehouse())
         return;
     service().GetAllWarehouse().then(

@@ -2,6 +2,7 @@
 
 #include "Codes.h"
 #include "Database.h"
+#include "Documents.h"
 #include "Numbers.h"
 #include "Screen.h"
 
@@ -15,15 +16,12 @@ void Deposit::deposit()
     if (rows()->count() == 0)
         return;
     try {
-        database().transaction([this] {
-            Statement mark =
-                database().prepare("UPDATE Header SET Status = ? WHERE Type = ? AND Code = ? AND Status = ?");
-            for (const Row &line : listed()) {
-                if (isTicked(line))
-                    mark.execute({DocumentStatus::Sent, DocumentType::Receipt, line.value("Code"),
-                                  DocumentStatus::Unsent});
-            }
-        });
+        QList<int> codes;
+        for (const Row &line : listed()) {
+            if (isTicked(line))
+                codes.append(line.integer("Code"));
+        }
+        markSent(database(), DocumentType::Receipt, codes);
         m_done = true;
         m_error.clear();
         reload();

@@ -50,9 +50,9 @@ QString PaymentsView::discount() const
     return m_discount == 0 ? QString() : numberText(m_discount);
 }
 
-void PaymentsView::edit(const QString &field)
+void PaymentsView::edit(const QString &field, ReceiptKeypad::Kind kind)
 {
-    Calculator.edit(field, m_fields.value(field).toString());
+    Calculator.edit(field, m_fields.value(field).toString(), kind);
 }
 
 void PaymentsView::setCheque(bool isCheque)
@@ -102,7 +102,14 @@ void PaymentsView::activate()
     clearForm();
     // Without its code and the discount a receipt would be stored wrong, so none is taken.
     Payment::Pay.reset();
-    if (!tryRead([this] { startReceipt(); }))
+    bool hasCustomer = false;
+    if (!tryRead(
+            [&] { hasCustomer = !customerRow(database(), data().value.value_or(unsetNumber)).isEmpty(); }))
+        Messages::showFailure(tr("تعذّر فتح سند قبض جديد."));
+    // Money is never taken for nobody.
+    else if (!hasCustomer)
+        Messages::showFailure(tr("لا يوجد على الجهاز زبون لهذا السند."));
+    else if (!tryRead([this] { startReceipt(); }))
         Messages::showFailure(tr("تعذّر فتح سند قبض جديد."));
     emit formChanged();
 }

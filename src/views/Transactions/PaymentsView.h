@@ -28,8 +28,8 @@ public:
     RowModel *lines() { return &m_lines; }
     Keypad *keypad() { return &Calculator; }
 
-    /// Opens the keypad on the field of that name.
-    Q_INVOKABLE void edit(const QString &field);
+    /// Opens the keypad on the field of that name, which holds that kind of number.
+    Q_INVOKABLE void edit(const QString &field, ReceiptKeypad::Kind kind);
     Q_INVOKABLE void setCheque(bool isCheque);
     Q_INVOKABLE void add();
     Q_INVOKABLE void save();

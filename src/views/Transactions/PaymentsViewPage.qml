@@ -16,6 +16,7 @@ ScreenPage {
 
         property string name
         property alias caption: captionLabel.text
+        property int kind: ReceiptKeypad.WholeNumber
 
         spacing: 2
         Layout.preferredWidth: 100
@@ -33,7 +34,7 @@ ScreenPage {
             horizontalPadding: 12
             focusPolicy: Qt.NoFocus
             text: page.view.fields[field.name]
-            onClicked: page.view.edit(field.name)
+            onClicked: page.view.edit(field.name, field.kind)
             background: FieldFrame {
                 focused: box.down
             }
@@ -67,6 +68,7 @@ ScreenPage {
 
             KeyedField {
                 name: "TxtAmount"
+                kind: ReceiptKeypad.Amount
                 caption: qsTr("المبلغ")
                 Layout.preferredWidth: 200
             }
@@ -97,9 +99,9 @@ ScreenPage {
                 KeyedField { name: "TxtCheckNo"; caption: qsTr("رقم الشيك") }
                 KeyedField { name: "TxtBank"; caption: qsTr("البنك") }
                 KeyedField { name: "TxtBranch"; caption: qsTr("الفرع") }
-                KeyedField { name: "TxtDays"; caption: qsTr("يوم الاستحقاق") }
-                KeyedField { name: "TxtMonthes"; caption: qsTr("الشهر") }
-                KeyedField { name: "TxtYears"; caption: qsTr("السنة") }
+                KeyedField { name: "TxtDays"; kind: ReceiptKeypad.Day; caption: qsTr("يوم الاستحقاق") }
+                KeyedField { name: "TxtMonthes"; kind: ReceiptKeypad.Month; caption: qsTr("الشهر") }
+                KeyedField { name: "TxtYears"; kind: ReceiptKeypad.Year; caption: qsTr("السنة") }
             }
             ActionButton {
                 objectName: "CmdAdd"

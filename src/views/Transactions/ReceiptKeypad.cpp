@@ -12,22 +12,33 @@ struct DatePart {
     QString prefix;
 };
 
-std::optional<DatePart> datePart(const QString &field)
+std::optional<DatePart> datePart(ReceiptKeypad::Kind kind)
 {
-    if (field == u"TxtDays")
+    switch (kind) {
+    case ReceiptKeypad::Day:
         return DatePart{2, 1, 31, "0"};
-    if (field == u"TxtMonthes")
+    case ReceiptKeypad::Month:
         return DatePart{2, 1, 12, "0"};
-    if (field == u"TxtYears")
+    case ReceiptKeypad::Year:
         return DatePart{4, 2015, 2021, "20"};
+    case ReceiptKeypad::Amount:
+    case ReceiptKeypad::WholeNumber:
+        break;
+    }
     return {};
 }
 
 } // namespace
 
+void ReceiptKeypad::edit(const QString &field, const QString &text, Kind kind)
+{
+    m_kind = kind;
+    Keypad::edit(field, text);
+}
+
 void ReceiptKeypad::Bind(const QString &key)
 {
-    const std::optional<DatePart> part = datePart(field());
+    const std::optional<DatePart> part = datePart(m_kind);
     if (!part || entry().size() < part->length)
         Keypad::Bind(key);
     else if (toInt(entry()) >= part->lowest && toInt(entry()) <= part->highest)
@@ -48,7 +59,7 @@ void ReceiptKeypad::accept()
         return;
     // The device's keyboard can type a fraction that the keys cannot. Only an amount can have one.
     QString text = field() == u"TxtAmount" ? entry() : entry().section('.', 0, 0);
-    if (const std::optional<DatePart> part = datePart(field()); !part)
+    if (const std::optional<DatePart> part = datePart(m_kind); !part)
         text = numberText(text == u"." ? 0 : toNumber(text));
     else if (text.size() < part->length)
         text.prepend(part->prefix);

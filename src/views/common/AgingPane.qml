@@ -11,9 +11,9 @@ GridPane {
     columns: [
         GridColumn { role: "name"; title: qsTr("الزبون"); weight: 2.6; visible: root.showsNames },
         GridColumn { role: "balance"; title: qsTr("الرصيد"); bold: true },
-        GridColumn { role: "balance130"; title: qsTr("حتى 30 يوماً") },
-        GridColumn { role: "balance3160"; title: qsTr("حتى 60 يوماً") },
-        GridColumn { role: "balance6190"; title: qsTr("حتى 90 يوماً") },
+        GridColumn { role: "balance130"; title: qsTr("1–30 يوماً") },
+        GridColumn { role: "balance3160"; title: qsTr("31–60 يوماً") },
+        GridColumn { role: "balance6190"; title: qsTr("61–90 يوماً") },
         GridColumn { role: "balance91"; title: qsTr("فوق 90 يوماً"); bold: true },
         GridColumn { role: "lastPayment"; title: qsTr("آخر دفعة"); weight: 1.2 },
         GridColumn { role: "lastSell"; title: qsTr("آخر بيع"); weight: 1.2 }

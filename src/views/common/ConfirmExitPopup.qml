@@ -8,7 +8,7 @@ ConfirmPopup {
 
     objectName: "ConfirmExit"
     callout: documentExit
-    heading: qsTr("المستند غير محفوظ")
+    heading: qsTr("لم يُحفظ بعد: %1").arg(documentExit.kind)
     text: qsTr("إذا خرجت الآن فلن يُحفظ ما أدخلته. هل تريد الخروج؟")
     confirmText: qsTr("خروج دون حفظ")
     confirmIcon: "exit-to-app"

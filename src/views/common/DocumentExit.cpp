@@ -9,6 +9,22 @@ ScreenData customerRecord(const QString &name, double code)
     return {.Nam = name, .Cod = numberText(code)};
 }
 
+QString documentKind(const QString &type)
+{
+    if (type == DocumentType::Return)
+        return DocumentExit::tr("المردود");
+    if (type == DocumentType::Count)
+        return DocumentExit::tr("التعداد");
+    if (type == DocumentType::Invoice)
+        return DocumentExit::tr("الفاتورة");
+    return DocumentExit::tr("الطلبية");
+}
+
+QString DocumentExit::kind() const
+{
+    return documentKind(Order::Ord.Hdr.Type);
+}
+
 void DocumentExit::Checkback()
 {
     if (Order::Ord.Hdr.Status == DocumentStatus::Open)

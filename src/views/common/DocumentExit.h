@@ -6,13 +6,20 @@
 /// The data record of a push that is about one customer.
 ScreenData customerRecord(const QString &name, double code);
 
+/// The kind of a document as a salesman names it, with its article: "الطلبية", "التعداد".
+QString documentKind(const QString &type);
+
 /// ConfirmExitPopup draws it.
 class DocumentExit : public Callout {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen")
+    /// The open document's kind.
+    Q_PROPERTY(QString kind READ kind NOTIFY isOpenChanged)
 public:
     explicit DocumentExit(View *owner) : Callout(owner), m_owner(owner) {}
+
+    QString kind() const;
 
     /// The back button: asks while the document is open, and otherwise does nothing.
     Q_INVOKABLE void Checkback();

@@ -1,6 +1,7 @@
 #include "RowsView.h"
 
 #include "CustomerHost.h"
+#include "Messages.h"
 #include "Numbers.h"
 #include "Uploader.h"
 
@@ -21,7 +22,9 @@ void RowsView::toggle(int row)
 
 void RowsView::reload()
 {
-    tryRead([this] { m_rows.setRows(read()); });
+    // An empty list would say that there is nothing, such as no order waiting to be sent.
+    if (!tryRead([this] { m_rows.setRows(read()); }))
+        Messages::showFailure(tr("تعذّرت قراءة هذه القائمة من الجهاز، فقد لا تكون كاملة."));
 }
 
 double RowsView::dashboardCustomer() const

@@ -23,7 +23,7 @@ protected:
 
     virtual Rows read() const = 0;
     const Rows &listed() const { return m_rows.rows(); }
-    /// A failed read leaves the list as it was.
+    /// A failed read leaves the list as it was, and says so.
     void reload();
     /// The code of the dashboard's customer; unset when the view stands on no dashboard.
     double dashboardCustomer() const;

@@ -15,9 +15,23 @@ QPointer<QObject> unanswered;
 
 struct Report {
     QString document;
-    /// The orders that the document holds. One stored later waits for the next report.
+    /// The orders that the document holds, {Code, Lines}. One stored later waits for the next report.
     Rows orders;
 };
+
+/// Unregistered orders with the lines of their code as the report gives them. An order that is deleted and
+/// stored anew under its code while the report is unanswered shows other lines.
+Rows unreportedOrders(Database &db)
+{
+    // A NULL in the register would make NOT IN hide every line from then on.
+    return db.rows(R"(
+        SELECT Code, (SELECT group_concat(ifnull(ItemCode, '') || ':' || ifnull(QTY, '') || ':' || ifnull(Bonos, ''),
+                                          ',')
+                      FROM StockTransactions L WHERE L.Code = H.Code) AS Lines
+        FROM (SELECT DISTINCT Code FROM Header WHERE Type = ? AND Code IS NOT NULL
+              AND Code NOT IN (SELECT Code FROM ItemQTY)) H)",
+                   {DocumentType::Order});
+}
 
 Report GetUnsendtData(Database &db)
 {
@@ -30,11 +44,7 @@ Report GetUnsendtData(Database &db)
                                        "<InOut>-1</InOut><Eqiv>1</Eqiv></Item>")
                             .arg(text("ItemCode"), text("QTY"), text("Bonos"));
         });
-    // A NULL in the register would make NOT IN hide every line from then on.
-    return {document + "</Header>",
-            db.rows("SELECT DISTINCT Code FROM Header WHERE Type = ? AND Code IS NOT NULL "
-                    "AND Code NOT IN (SELECT Code FROM ItemQTY)",
-                    {DocumentType::Order})};
+    return {document + "</Header>", unreportedOrders(db)};
 }
 
 void showFailure(const DatabaseError &error)
@@ -47,9 +57,14 @@ void SavedQTY(const Rows &orders)
 {
     try {
         database().transaction([&] {
+            QList<QVariantList> now;
+            for (const Row &order : unreportedOrders(database()))
+                now.append(order.values());
             Statement insert = database().prepare("INSERT INTO ItemQTY VALUES (?)");
-            for (const Row &order : orders)
-                insert.execute(order.values());
+            for (const Row &order : orders) {
+                if (now.contains(order.values()))
+                    insert.execute({order.value("Code")});
+            }
         });
     } catch (const DatabaseError &error) {
         showFailure(error);

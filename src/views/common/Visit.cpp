@@ -19,7 +19,7 @@ Header storeVisit(int code, double customer, const QString &name)
     header.XGPS = 0;
     header.YGPS = 0;
     header.Warehouse2 = MainWarehouse;
-    insertHeader(database(), header, VisitSignMarker, header.Tim);
+    ::storeVisit(database(), header);
     return header;
 }
 
@@ -48,13 +48,10 @@ Header OpenVisit(double customer, const QString &name)
     return storeVisit(NextDocumentCode(database(), DocumentType::Visit), customer, name);
 }
 
-Header CloseVisit(double customer, const QString &name)
+std::optional<Header> CloseVisit(double customer, const QString &name)
 {
-    database().execute(R"(
-        DELETE FROM Header WHERE rowid = (
-            SELECT rowid FROM Header WHERE Type = ? AND Customer = ? AND Code <> ?
-            ORDER BY Code DESC LIMIT 1))",
-                       {DocumentType::Visit, customer, closedVisitCode});
+    if (!deleteOpenVisit(database(), customer, closedVisitCode))
+        return std::nullopt;
     return storeVisit(closedVisitCode, customer, name);
 }
 

@@ -20,12 +20,15 @@ private slots:
         QCOMPARE(app.text("TxtCode"), "3");
         app.type("TxtName", "عصير برتقال");
         app.type("TxtBarCode", "6251");
-        app.type("txtPrice", "1,5");
+        app.type("txtPrice", "1x5");
         app.tap("CmdCamera");
         app.tap("CmdConfirm");
         app.look("Items");
         app.tap("CmdSave");
-        QCOMPARE(app.count("LstItems"), 2);
+        QCOMPARE(app.count("LstItems"), 1);
+        // The comma is a decimal point, as on an Arabic keyboard.
+        app.type("txtPrice", "1,5");
+        app.tap("CmdSave");
         QCOMPARE(app.query("SELECT * FROM Item WHERE ItemCode = 3"),
                  "3|عصير برتقال|1.5||" + camera.file.toString() +
                      "|1|1|1|0|3|0|0|-1|0|0|0|0|6251|0|0|0|0|0|0|1|-1|-1|-1|-1|-1|0|0|0|0|0|3");
@@ -46,6 +49,8 @@ private slots:
         app.push(Screen::ItemView);
         app.tap("allitems");
         QCOMPARE(app.column("Lstm", "itemName"), QStringList{"عصير برتقال"});
+        // The entry screens' categories follow the editors without a restart.
+        QCOMPARE(app.column("Lst", "name"), QStringList{"مشروبات"});
     }
 
     void customersAndCategoriesAreAddedAndChanged()
@@ -121,6 +126,7 @@ private slots:
     {
         TestApp app;
         StillCamera camera(app.dataDir());
+        const UnreadableFile dropped;
         app.push(Screen::SqlOperations);
         app.tap("CmdDrop");
 

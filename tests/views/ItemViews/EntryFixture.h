@@ -50,14 +50,6 @@ inline QString listed(TestApp &app)
     return app.column("Lstm", "itemCode").join(' ');
 }
 
-inline void keyIn(TestApp &app, const QString &field, const QString &number)
-{
-    app.tap(field);
-    app.tap("KeyClear");
-    app.keys(number);
-    app.tap("KeyOk");
-}
-
 inline void tapLetter(TestApp &app, const QString &letter)
 {
     app.tap(QStringLiteral("Lett/%1").arg(app.column("Lett", "letterName").indexOf(letter)));

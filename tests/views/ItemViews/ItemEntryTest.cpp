@@ -79,7 +79,7 @@ private slots:
         startFromDashboard(app, "طلبية جدول");
         app.tap("allitems");
         app.tap("Lstm/2");
-        keyIn(app, "TxtQty", "12");
+        app.keyIn("TxtQty", "12");
         app.tap("CmdMuliView");
         app.tap("allitems");
         app.tap("Lstm/0");
@@ -116,7 +116,14 @@ private slots:
 
     void theScreensHoldAFullAssortment()
     {
-        TestApp app(fillDemoItems);
+        // Last prices beside nine-digit codes, and four columns of tiles on the list.
+        TestApp app([] {
+            fillDemoItems();
+            TestData::sql(R"(INSERT INTO Header (Code, Type, Customer) VALUES (1, 'O', 7);
+                INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Price) VALUES
+                    (1, 'O', 987654321, 1, 98765.25), (1, 'O', 1001, 1, 11.25), (1, 'O', 1002, 1, 11.25);
+                UPDATE Settings SET ListViewCount = 4)");
+        });
         for (const ScreenId screen :
              {Screen::gridView, Screen::ListViewTab, Screen::ItemView, Screen::Cataloge}) {
             startDocument(app, "O", screen);
@@ -125,7 +132,7 @@ private slots:
             app.tap("allitems");
             app.tap("Lstm/0");
             if (app.shows("cmdPlus"))
-                keyIn(app, "TxtBonus", "120");
+                app.keyIn("TxtBonus", "120");
             app.waitUntil([&] { return !app.shows("Lstm/Placeholder"); });
             app.look(screen.name);
         }
@@ -146,6 +153,9 @@ private slots:
         QCOMPARE(app.count("Lett"), 77);
 
         app.type("TxtSearch", "ri");
+        QCOMPARE(listed(app), "102");
+        // A code typed on an Arabic keyboard finds the item.
+        app.type("TxtSearch", "\u0661\u0660\u0662");
         QCOMPARE(listed(app), "102");
         app.type("TxtSearch", "ice");
         QCOMPARE(listed(app), "103");
@@ -190,7 +200,7 @@ private slots:
         QCOMPARE(app.text("TxtPrice"), "1.25");
         app.tap("cmdPlus0");
         QCOMPARE(lines(), "");
-        keyIn(app, "TxtQty", "1.259");
+        app.keyIn("TxtQty", "1.259");
         QCOMPARE(lines(), "101:1.25+0@2.25=2.81");
         QCOMPARE(app.text("TxtQty"), "1.25");
         app.tap("cmdPlus1");
@@ -203,8 +213,16 @@ private slots:
         app.tap("Lstm/1");
         QVERIFY(!app.isEnabled("cmdPlus") && !app.isEnabled("TxtBonus"));
         app.tap("Lstm/2");
-        keyIn(app, "TxtQty", "3");
+        // What is cut away is not shown: 0.005 makes no line, and the panel says 0.
+        app.keyIn("TxtQty", "0.005");
+        QCOMPARE(app.text("TxtQty") + " " + lines(), "0 101:1.25+1@2.25=2.81");
+        app.keyIn("TxtQty", "3");
         QCOMPARE(app.text("TxtTotal"), "6.26");
+        // A cancelled keypad leaves the price as it was for the next stepper.
+        app.keyIn("TxtPrice", "9", "KeyCancel");
+        app.tap("cmdPlus");
+        QCOMPARE(lines(), "101:1.25+1@2.25=2.81 103:4+0@1.15=4.6");
+        app.tap("CmdMin");
         app.tap("Lstm/0");
         QCOMPARE(app.text("TxtPrice"), "2.25");
         QCOMPARE(app.text("Lstm/2/LblQty"), "3");
@@ -216,7 +234,7 @@ private slots:
         app.tap("Ck");
         QVERIFY(!app.shows("LblPrice") && !app.shows("TxtPrice"));
 
-        keyIn(app, "TxtQty", "0");
+        app.keyIn("TxtQty", "0");
         app.tap("CmdMin1");
         QCOMPARE(lines(), "103:3+0@1.15=3.45");
         QCOMPARE(app.text("TxtTotal"), "3.45");
@@ -230,7 +248,7 @@ private slots:
         app.tap("allitems");
         app.tap("Lstm/0");
         QCOMPARE(app.text("TxtPrice"), "1.5");
-        keyIn(app, "TxtQty", "2.25");
+        app.keyIn("TxtQty", "2.25");
         QCOMPARE(app.text("TxtTotal"), "3.37");
         app.tap("cmdPlus1");
         app.look("Counting-refused");
@@ -243,13 +261,13 @@ private slots:
         // A manufacturer's rows carry the stored balance, which is 0.
         app.tap("LstMani/0");
         app.tap("Lstm/0");
-        keyIn(app, "TxtQty", "9");
+        app.keyIn("TxtQty", "9");
         QVERIFY(!app.shows("AlertMe"));
 
         app.tap("CmdOneItem");
         app.tap("cmdPlus");
         app.tap("AlertMe/CmdClose");
-        keyIn(app, "TxtQty", "3");
+        app.keyIn("TxtQty", "3");
         app.tap("OpenChecoutView");
         app.tap("CmdSave");
         QCOMPARE(app.query(storedLines), "C|101|3|0|1.5|0|0");
@@ -280,6 +298,7 @@ private slots:
         app.push(Screen::ListViewTab);
         app.tap("allitems");
         QCOMPARE(listed(app), "101 102 103 104");
+        QCOMPARE(app.text("LstMani/0/TxtCode"), "1");
         app.tap("LstMani/0");
         QCOMPARE(listed(app), "101 102");
     }
@@ -290,7 +309,7 @@ private slots:
         startDocument(app, "X", Screen::gridView);
         app.tap("allitems");
         app.tap("Lstm/0");
-        keyIn(app, "TxtQty", "3");
+        app.keyIn("TxtQty", "3");
 
         app.tap("CmdMuliView");
         app.tap("allitems");
@@ -299,16 +318,17 @@ private slots:
             QVERIFY(!app.isEnabled("theNewUnit"));
         }
         app.tap("Lstm/0");
-        keyIn(app, "TxtUnit2QTY2", "2");
+        app.keyIn("TxtUnit2QTY2", "2");
         QCOMPARE(lines(), "101:3+0@1.5=22.5");
         QCOMPARE(app.text("Lstm/0/LblUnit2"), "2");
-        keyIn(app, "TxtQtyZ", "0");
+        app.keyIn("TxtQtyZ", "0");
         QCOMPARE(app.text("TxtTotal"), "18");
 
         // The card and the grid show the boxes and count them; + and then − leave them alone.
         app.tap("CmdOneItem");
         app.tap("cmdPlus");
         app.tap("CmdMin");
+        QCOMPARE(lines(), "101:0+0@1.5=18");
         QCOMPARE(app.text("TxtUnit2QTY2") + " " + app.text("TxtTotal"), "2 18");
         app.tap("cmdPlus0");
         QCOMPARE(orderTotal(Order::Ord), 30);
@@ -318,7 +338,10 @@ private slots:
         app.tap("cmdPlus");
         app.tap("CmdMin");
         QCOMPARE(lines(), "101:0+0@2.5=30");
-        QCOMPARE(app.text("TxtUnit2QTY2") + " " + app.text("TxtTotal"), "2 30");
+        QCOMPARE(app.text("TxtUnit2QTY2") + " " + app.text("TxtTotal") + " " + app.text("Lstm/0/LblUnit2"),
+                 "2 30 2");
+        QVERIFY(!app.shows("Lstm/1/LblUnit2"));
+        app.look("gridView-boxes");
         app.push(Screen::CartView);
         app.tap("CmdQTYMin");
         QCOMPARE(lines(), "101:0+0@2.5=30");
@@ -336,7 +359,7 @@ private slots:
     {
         TestApp app(smallCompany);
         startDocument(app, "O", Screen::ItemView);
-        QCOMPARE(app.text("allitems"), "3");
+        QCOMPARE(app.text("allitems"), "كل الأصناف (3)");
         QCOMPARE(app.text("TxtPrice"), "1.5");
         app.tap("CmdPrevious");
         QCOMPARE(listed(app), "101");
@@ -346,18 +369,24 @@ private slots:
         QCOMPARE(listed(app), "102");
         app.tap("CmdNext");
         app.tap("CmdNext");
-        keyIn(app, "TxtQty", "1.5");
+        app.keyIn("TxtQty", "1.5");
         QCOMPARE(lines(), "103:1.5+0@1.15=1.72");
         app.drag("Lstm", {{100, 100}, {150, 100}, {200, 100}, {300, 100}});
         QCOMPARE(listed(app), "102");
+        // A flick that arrives as one move goes its own way, not the last swipe's.
+        app.drag("Lstm", {{300, 100}, {100, 100}});
+        QCOMPARE(listed(app), "103");
 
         tapLetter(app, "C");
         QCOMPARE(listed(app), "103");
         app.type("TxtSearch", "zzz");
         app.tap("CmdNext");
-        QCOMPARE(app.text("allitems") + app.text("TxtSearch") + listed(app), "0zzz103");
+        QCOMPARE(app.text("allitems") + app.text("TxtSearch") + listed(app), "كل الأصناف (0)zzz103");
+        // The search's result leaves the box as typed.
         app.type("TxtSearch", "قهو");
-        QCOMPARE(app.text("TxtSearch") + listed(app), "102");
+        QCOMPARE(app.text("TxtSearch") + listed(app), "قهو102");
+        app.type("TxtSearch", "1035");
+        QCOMPARE(app.text("allitems") + app.text("TxtSearch") + listed(app), "كل الأصناف (0)1035103");
 
         app.sql("UPDATE DeviceInfo SET UseLastPrice = 1");
         app.push(Screen::ItemView);
@@ -379,7 +408,7 @@ private slots:
         app.tap("cmdPlus0");
         app.tap("Lstm/1");
         app.tap("cmdPlus");
-        keyIn(app, "TxtQty", "1.25");
+        app.keyIn("TxtQty", "1.25");
         QCOMPARE(lines(), "102:1+0@4=4 103:1.25+0@1.15=1.43");
         app.look("ChildItemView");
 
@@ -399,13 +428,19 @@ private slots:
                 ('9', '103', 0.5, 1, 5, 3, 0))");
         Order::Ord.Stock.append({.Total = 2, .ItemCode = 101, .QTY = 1, .Price = 2});
         app.push(Screen::Offerview);
+        QVERIFY(app.shows("LblNoDocument"));
+        app.look("Offerview-nodocument");
+        Order::Ord.Hdr.Status = DocumentStatus::Open;
+        app.back();
+        app.push(Screen::Offerview);
+        QVERIFY(!app.shows("LblNoDocument"));
         QCOMPARE(app.column("Lstm", "code").join(' '), "10 9 A");
         app.tap("Lstm/2");
         QVERIFY(!app.isEnabled("cmdPlus"));
         app.tap("Lstm/0");
         app.tap("cmdPlus");
         app.tap("Lstm/1");
-        keyIn(app, "TxtQty", "3");
+        app.keyIn("TxtQty", "3");
         QCOMPARE(lines(), "101:1+0@2=2 101:6+3@1.2=7.2 103:1.5+0@1=1.5");
         app.tap("CmdMin");
         QCOMPARE(lines(), "101:1+0@2=2 101:4+2@1.2=4.8 103:1+0@1=1");
@@ -416,7 +451,7 @@ private slots:
         QCOMPARE(app.count("LstX"), 2);
         app.look("Offerview-items");
         app.tap("LstX/0");
-        keyIn(app, "TxtQty", "0");
+        app.keyIn("TxtQty", "0");
         QCOMPARE(lines(), "101:1+0@2=2");
 
         app.type("TxtSearch", "Ric");
@@ -425,6 +460,8 @@ private slots:
         app.tap("Lstm/0");
         QCOMPARE(app.text("Lstm/0/TxtName"), "Rice");
         QVERIFY(!app.isEnabled("cmdPlus"));
+        app.type("TxtSearch", "");
+        QCOMPARE(app.column("Lstm", "code").join(' '), "10 9 A");
     }
 
     void tilesShowTheirOwnItemHoweverFarTheListScrolls()

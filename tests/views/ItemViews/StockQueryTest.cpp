@@ -54,7 +54,8 @@ private slots:
         startDocument(app, "O", Screen::gridView);
         app.tap("CmdsORTm");
         app.waitFor("Bsy1");
-        QVERIFY(!app.shows("LblItemStock"));
+        QVERIFY(!app.shows("LblItemStock") && app.shows("LblNoAnswer"));
+        app.look("StockPopup-failed");
         QCOMPARE(app.server.calls().size(), 1);
         QCOMPARE(app.query("SELECT * FROM ItemQTY"), "");
     }
@@ -81,6 +82,23 @@ private slots:
         QCOMPARE(app.server.calls("SaveItemQTY").size(), 2);
         QVERIFY(app.report(1).contains("<Code>103</Code><QTY>7</QTY>") && !app.report(1).contains(orderLine));
         QCOMPARE(app.query("SELECT * FROM ItemQTY"), "1\n2");
+    }
+
+    void anOrderStoredAnewUnderAReportedCodeIsReportedItself()
+    {
+        Connected app;
+        app.server.spoil("SaveItemQTY", StandInServer::Stall);
+        app.push(Screen::Stock);
+        app.waitUntil([&] { return !app.server.calls().isEmpty(); });
+        app.tap("CmdBack");
+        app.sql(R"(DELETE FROM StockTransactions WHERE Code = 1;
+                   INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Bonos) VALUES (1, 'O', 103, 7, 0))");
+        app.server.release();
+
+        // The second report waits for the answer to the first.
+        app.push(Screen::Stock);
+        app.waitUntil([&] { return app.server.calls("SaveItemQTY").size() == 2; });
+        QVERIFY(app.report(1).contains("<Code>103</Code><QTY>7</QTY>"));
     }
 
     void theWarehouseListLooksItemsUpInTheReply()

@@ -1,4 +1,5 @@
 // The cart, the checkout with its signature pad, and the document shell.
+#include "CartView.h"
 #include "ChecoutView.h"
 #include "Connection.h"
 #include "OrderShell.h"
@@ -54,14 +55,6 @@ QString shown(TestApp &app, const char *role)
     return app.column("Lst", role).join(' ');
 }
 
-void key(TestApp &app, const QString &field, const QString &keys, const QString &ending = "KeyOk")
-{
-    app.tap(field);
-    app.tap("KeyClear");
-    app.keys(keys);
-    app.tap(ending);
-}
-
 } // namespace
 
 class CheckoutTest : public QObject {
@@ -79,7 +72,7 @@ private slots:
 
         app.tap("CmdBMin0");
         app.tap("CmdBMin");
-        key(app, "TxtPrice", "2.349");
+        app.keyIn("TxtPrice", "2.349");
         app.tap("TxtQTY");
         app.keys("5");
         app.look("CartView-keypad");
@@ -92,7 +85,7 @@ private slots:
         app.tap("CmdNext");
         QVERIFY(!app.isEnabled("TxtUnit2"));
         // A cancelled keypad leaves the field as it was, and the next stepper counts from there.
-        key(app, "TxtQTY", "2.3", "KeyCancel");
+        app.keyIn("TxtQTY", "2.3", "KeyCancel");
         QCOMPARE(app.text("TxtQTY") + " " + shown(app, "qty"), "8 25 8 1");
         app.tap("TxtQTY");
         app.keys("9");
@@ -124,7 +117,7 @@ private slots:
         app.tap("CmdNext");
         QCOMPARE(app.text("TxtCode"), "200");
         app.tap("CmdNext");
-        key(app, "TxtQTY", ".");
+        app.keyIn("TxtQTY", ".");
         QCOMPARE(shown(app, "itemCode"), "100 200");
         app.tap("CmdNext");
         QCOMPARE(app.text("TxtCode"), "200");
@@ -147,10 +140,19 @@ private slots:
         app.push(Screen::ChecoutView);
         app.tap("ckVat");
         QCOMPARE(app.text("TxtTotal0"), "100");
+        // Half the rice taken away in the cart and put back: the figure before VAT follows each time.
+        for (const auto &[rice, shown] : {std::pair{"4", "88 75.86206896552"}, {"8", "116 100"}}) {
+            app.tap("OpenCartView");
+            app.tap("Lst/1");
+            app.keyIn("TxtQTY", rice);
+            app.back();
+            QCOMPARE(app.text("TxtTotal") + " " + app.text("TxtTotal0"), shown);
+        }
         app.tap("ckcash");
         app.tap("OpenCartView");
         app.back();
-        QCOMPARE(app.text("TxtTotal"), "110.2");
+        // The figure before VAT follows the total and its discount.
+        QCOMPARE(app.text("TxtTotal") + " " + app.text("TxtTotal0"), "110.2 95");
 
         app.tap("CmdFreeText");
         app.type("TxtRe", "هام");
@@ -161,6 +163,9 @@ private slots:
         app.tap("Lst1/1");
         QCOMPARE(app.text("TxtRemarks"), "هام\nالدفع عند الاستلام");
         app.tap("Lst2/2");
+        app.tap("OpenCartView");
+        app.back();
+        QCOMPARE(app.property("Lst2", "chosenRow").toInt(), 2);
         app.drag("Sign", {{60, 120}, {120, 40}, {150, 130}, {280, 60}});
         app.geolocation.report({31.95, 35.91});
         app.look("ChecoutView");
@@ -213,10 +218,15 @@ private slots:
         startDocument("C", 5);
         app.push(Screen::ChecoutView);
         app.type("TxtRemarks", "رف");
+        QCOMPARE(app.text("CmdSave"), "حفظ التعداد");
         app.tap("CmdSave");
         QCOMPARE(Connection::ActiveIndex, Connection::ListEntry);
+        // What the count became is named, so that a second save is not taken for the count's.
+        QCOMPARE(app.view<CartView>()->kind(), "الطلبية");
         app.tap("OpenChecoutView");
+        QCOMPARE(app.text("CmdSave"), "حفظ الطلبية");
         app.tap("CmdSave");
+        QVERIFY(app.message().startsWith("تم حفظ الطلبية رقم 9"));
         QCOMPARE(app.query(headers + " WHERE Code = 9"),
                  "9|O|7|10/03/2026|رف|09:30:15|0|1|1|1|بقالة النور|1|0|iVBOR|0|0|09:30:15|0|0|1|2");
         QCOMPARE(app.query(lines), storedLines("4|C", 0) + '\n' + storedLines("9|O", 0));
@@ -228,7 +238,7 @@ private slots:
         startDocument("O", 5);
         app.push(Screen::ChecoutView);
         app.tap("CmdSave");
-        app.sql("INSERT INTO ItemQTY VALUES (4)");
+        app.sql("UPDATE Header SET Warehouse2 = 3;\nINSERT INTO ItemQTY VALUES (4)");
         const QString before = app.query(headers) + app.query(lines);
 
         app.clock.time = app.clock.time.addDays(1).addSecs(60);
@@ -245,7 +255,7 @@ private slots:
         app.mend();
         app.tap("CmdSave");
         QCOMPARE(app.query(headers),
-                 "4|O|7|11/03/2026||09:30:15|0|1|1|1|بقالة النور|1|0|iVBOR|5|0|09:31:15|0|0|1|2");
+                 "4|O|7|11/03/2026||09:30:15|0|1|1|1|بقالة النور|1|0|iVBOR|5|0|09:31:15|0|0|1|3");
         QCOMPARE(app.query(lines),
                  "4|O|200|8|0|7|عاجل|0|0|1|0|0|0|null|0\n4|O|300|1|2|3||0|0|2|0|0|0|null|0");
         QCOMPARE(app.query("SELECT Code FROM ItemQTY"), "4");

@@ -9,6 +9,9 @@
 #include "Screen.h"
 #include "TestApp.h"
 
+#include <QInputMethodEvent>
+#include <QQuickWindow>
+
 namespace {
 
 const QString company = R"(
@@ -110,9 +113,11 @@ private slots:
         QCOMPARE(app.query("SELECT * FROM Header WHERE Code = 0"),
                  "0|V|120|10/03/2026||09:40:15|0|1|1|1|سوبرماركت الأمل|1|0|XC|0|0|09:40:15|0|0|1|1");
 
+        // A dashboard that no visit opened, as after a change from the day browser, records none.
         app.push(Screen::CustomerDashBoardView, customerRecord("", 120));
         app.tap("Ext");
-        QCOMPARE(app.query(visits), "2|7\n0|120\n0|120");
+        QCOMPARE(app.screen(), "VendaroHomeView");
+        QCOMPARE(app.query(visits), "2|7\n0|120");
         QCOMPARE(app.query("SELECT count(*) FROM Header WHERE Type = 'O'"), "1");
     }
 
@@ -165,6 +170,9 @@ private slots:
     {
         TestApp app(company + ";\nINSERT INTO Header (Code, Type) VALUES (41, 'O'), (5, 'X')");
         app.push(Screen::CustomerDashBoardView, customerRecord("", 120));
+        // They would do nothing, and say so by their look.
+        QVERIFY(!app.isEnabled("LstItems/0") && app.isEnabled("LstItems/7"));
+        app.look("CustomerDashBoardView-novisit");
         for (int row = 0; row < 7; ++row)
             app.tap(QStringLiteral("LstItems/%1").arg(row));
         QCOMPARE(app.screen(), "CustomerDashBoardView");
@@ -246,6 +254,18 @@ private slots:
         QCOMPARE(app.query("SELECT * FROM SalesManCustomers WHERE Customer > 404"), "3|300005|0|0|0|0|0|0|0");
         QCOMPARE(app.query(visits), "");
         QCOMPARE(NewCustomerCode(database()), 300006);
+    }
+
+    void aWordBeingComposedIsStoredAsShown()
+    {
+        TestApp app(company);
+        app.tap("OpenCustomerView");
+        app.tap("CmdAdd");
+        app.type("TxtCName", "بقالة ");
+        QInputMethodEvent composing("السلام", {});
+        QCoreApplication::sendEvent(app.window().focusObject(), &composing);
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT Name FROM Customers WHERE Sts = 1"), "بقالة السلام");
     }
 
     void theFormStoresTheFirmWithItsSignatures()

@@ -184,6 +184,17 @@ private slots:
         QCOMPARE(app.unsent(), "1 2 3");
     }
 
+    void aListThatCannotBeReadSaysSo()
+    {
+        UploadApp app;
+        app.sql("ALTER TABLE StockTransactions RENAME COLUMN Price2 TO Second");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^A read failed: .*Price2"));
+        app.tap("OpenSendAll");
+        app.tap("OpenSendAllOrdersView");
+        QCOMPARE(app.text("er"), "تعذّرت قراءة ما ينتظر الإرسال.");
+        app.look("SendAllOrdersView-unread");
+    }
+
     void aWarehouseIsNeededAndReceiptsGoWithTheirLines()
     {
         UploadApp app(true);
@@ -195,6 +206,7 @@ private slots:
 
         app.tap("OpenSendAllPaymentsView");
         app.waitUntil([&] { return app.count("WHL") > 0; });
+        QCOMPARE(app.text("WHL/1/Code"), "2");
         QCOMPARE(app.text("partiesGrid/0/total"), "42.5");
         app.send();
         app.awaitAnswer();
@@ -215,6 +227,7 @@ private slots:
         app.dialogs.savePath = app.dataDir() + "/Orders.HTML";
         app.tap("CmdExport");
         QVERIFY(QFileInfo(app.dialogs.savePath).size() > 1000);
+        QCOMPARE(app.message(), "كُتب في الملف 2 من المستندات، وسُجّل 2 منها كمُرسل.");
         QCOMPARE(app.query("SELECT Status, Sign FROM Header WHERE Type = 'O'"), "0|s\n1|\n1|");
         QCOMPARE(app.column("partiesGrid", "checked"), QStringList{"false"});
     }

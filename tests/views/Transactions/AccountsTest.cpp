@@ -89,6 +89,7 @@ private slots:
         app.tap("OpenMyNotes");
         app.look("MyNotes");
         app.tap("Lst/0/CmdDelete");
+        app.tap("Lst/0/CmdDelete");
         QCOMPARE(shown(app, "code", "Lst"), "1");
     }
 
@@ -106,6 +107,8 @@ private slots:
             QCOMPARE(app.query("SELECT Code FROM Customers"), "7\n12");
         }
         app.type("TxtCode", "70");
+        app.tap("ClearTxtTelephone");
+        app.tap("ClearTxtAddress0");
         app.tap("Lst2/1");
         app.breakTable("UPDATE", "CustomerImages");
         app.tap("CmdSave");
@@ -115,6 +118,9 @@ private slots:
 
         QCOMPARE(app.text("LblCustomerCode"), "70");
         QCOMPARE(app.query("SELECT Code, WareHouse FROM Customers"), "70|2\n12|1");
+        // Cleared boxes are stored empty, not as NULL, which would be uploaded as "null".
+        QCOMPARE(app.query("SELECT typeof(Telephone), typeof(Address) FROM Customers WHERE Code = 70"),
+                 "text|text");
         QCOMPARE(
             app.query(
                 "SELECT Customer + 0 FROM Header UNION SELECT Customer FROM SalesManCustomers UNION "

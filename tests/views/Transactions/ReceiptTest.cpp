@@ -12,14 +12,6 @@ struct ReceiptApp : TestApp {
         push(Screen::PaymentsView, {.Cod = "بقالة النور", .value = 7});
     }
 
-    void enter(const QString &field, const QString &digits)
-    {
-        tap(field);
-        tap("KeyClear");
-        keys(digits);
-        tap("KeyOk");
-    }
-
     void fillCheque()
     {
         tap("chk");
@@ -30,7 +22,7 @@ struct ReceiptApp : TestApp {
                                             {"TxtDays", "31"},
                                             {"TxtMonthes", "12"},
                                             {"TxtYears", "27"}})
-            enter(field, digits);
+            keyIn(field, digits);
     }
 };
 
@@ -39,11 +31,23 @@ struct ReceiptApp : TestApp {
 class ReceiptTest : public QObject {
     Q_OBJECT
 private slots:
+    void noMoneyIsTakenForNobody()
+    {
+        ReceiptApp app;
+        app.push(Screen::PaymentsView, {.Cod = "بقالة النور", .value = 900});
+        QCOMPARE(app.message(), "لا يوجد على الجهاز زبون لهذا السند.");
+        app.keyIn("TxtAmount", "100");
+        app.tap("CmdAdd");
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT count(*) FROM Header") + app.query("SELECT count(*) FROM TblTransactions"),
+                 "00");
+    }
+
     void cashAndChequesAreStoredOrNothingIs()
     {
         ReceiptApp app;
         app.tap("CmdSave");
-        app.enter("TxtAmount", "100");
+        app.keyIn("TxtAmount", "100");
         app.tap("CmdAdd");
         app.fillCheque();
         app.type("TxtNoPayment", "3");
@@ -77,10 +81,10 @@ private slots:
                      {"TxtYears", "2013", "2222", "تاريخ"},     {"TxtDays", "32", "5", "تاريخ"},
                      {"TxtCheckNo", "2147483648", "", "الشيك"}, {"TxtBranch", "2147483648", "1", "الفرع"}};
         for (const auto &each : cases) {
-            app.enter(each.field, each.bad);
+            app.keyIn(each.field, each.bad);
             app.tap("CmdAdd");
             QVERIFY2(app.text("TxtError").contains(each.reason), qPrintable(each.field));
-            app.enter(each.field, each.good);
+            app.keyIn(each.field, each.good);
         }
         app.type("TxtNoPayment", "121");
         app.tap("CmdAdd");
@@ -103,6 +107,8 @@ private slots:
     void anArabicKeyboardTypesTheSameNumbers()
     {
         ReceiptApp app;
+        // The count stands below the cheque box that sets it back to one, so the form fills from the top.
+        QVERIFY(app.item("TxtNoPayment")->mapToScene({}).y() > app.item("chk")->mapToScene({}).y());
         app.fillCheque();
         app.type("TxtNoPayment", "x");
         app.tap("CmdAdd");
