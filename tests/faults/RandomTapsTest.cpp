@@ -49,6 +49,8 @@ QHash<QString, QString> storedDocuments()
                            QStringList values;
                            for (const QVariant &value : row.values())
                                values.append(value.toString());
+                           // Where a row stands only orders them; rewritten as it was, it is the same.
+                           values.removeLast();
                            documents[row.text("Document")] += values.join(fieldEnd) + rowEnd;
                        });
     return documents;
