@@ -106,12 +106,16 @@ private slots:
         startDocument("O");
         Order::Ord.Stock.append({.ItemCode = 300, .QTY = 9, .Price = 1, .Serial = 40});
         app.push(Screen::CartView);
+        // A tapped row changes its own line, not the first of its item.
         app.tap("Lst/3");
         app.tap("CmdQTYMin");
-        QCOMPARE(shown(app, "qty"), "2 8 0 9");
+        QCOMPARE(shown(app, "qty"), "2 8 1 8");
+        app.tap("Lst/2");
+        app.tap("CmdQTYMin");
+        QCOMPARE(shown(app, "qty"), "2 8 0 8");
         for (const char *button : {"CmdQTYMin", "CmdQTYMin", "CmdQTyPlus", "CmdRemove"}) {
             app.tap(button);
-            QCOMPARE(shown(app, "qty"), "2 8 9");
+            QCOMPARE(shown(app, "qty"), "2 8 8");
         }
 
         app.tap("CmdNext");
