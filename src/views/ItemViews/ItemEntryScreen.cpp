@@ -144,7 +144,7 @@ void ItemEntryScreen::Seacrh(const QString &text)
 {
     setSearchText(text);
     if (text.size() >= shortestSearch)
-        list(ItemQuery::SearchLikeItemNameItemCode('%' + westernDigits(text) + '%'), Listing::Search);
+        list(ItemQuery::SearchLikeItemNameItemCode('%' + text + '%'), Listing::Search);
 }
 
 void ItemEntryScreen::sortByName(bool descending)

@@ -218,6 +218,9 @@ private slots:
         startDocument("C", 5);
         app.push(Screen::ChecoutView);
         app.type("TxtRemarks", "رف");
+        // A word that the keyboard is still composing belongs to the remarks as well.
+        QInputMethodEvent composing(" علوي", {});
+        QCoreApplication::sendEvent(app.window().focusObject(), &composing);
         QCOMPARE(app.text("CmdSave"), "حفظ التعداد");
         app.tap("CmdSave");
         QCOMPARE(Connection::ActiveIndex, Connection::ListEntry);
@@ -228,7 +231,7 @@ private slots:
         app.tap("CmdSave");
         QVERIFY(app.message().startsWith("تم حفظ الطلبية رقم 9"));
         QCOMPARE(app.query(headers + " WHERE Code = 9"),
-                 "9|O|7|10/03/2026|رف|09:30:15|0|1|1|1|بقالة النور|1|0|iVBOR|0|0|09:30:15|0|0|1|2");
+                 "9|O|7|10/03/2026|رف علوي|09:30:15|0|1|1|1|بقالة النور|1|0|iVBOR|0|0|09:30:15|0|0|1|2");
         QCOMPARE(app.query(lines), storedLines("4|C", 0) + '\n' + storedLines("9|O", 0));
     }
 
