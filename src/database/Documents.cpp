@@ -158,13 +158,13 @@ void storeVisit(Database &db, const Header &visit)
     insertHeader(db, visit, VisitSignMarker, visit.Tim);
 }
 
-void deleteOpenVisit(Database &db, double customer, int closedCode)
+bool deleteOpenVisit(Database &db, double customer, int closedCode)
 {
-    db.execute(R"(
+    return db.execute(R"(
         DELETE FROM Header WHERE rowid = (
             SELECT rowid FROM Header WHERE Type = ? AND Customer = ? AND Code <> ?
             ORDER BY Code DESC LIMIT 1))",
-               {DocumentType::Visit, customer, closedCode});
+                      {DocumentType::Visit, customer, closedCode}) > 0;
 }
 
 Stored markUnsent(Database &db, const QString &type, int code)

@@ -42,8 +42,8 @@ qsizetype markSent(Database &db, const QString &type, const QList<int> &codes);
 
 /// Stores the row of a visit.
 void storeVisit(Database &db, const Header &visit);
-/// Deletes the customer's latest visit row other than those of `closedCode`.
-void deleteOpenVisit(Database &db, double customer, int closedCode);
+/// Deletes the customer's latest visit row other than those of `closedCode`, and says whether there was one.
+bool deleteOpenVisit(Database &db, double customer, int closedCode);
 
 /// Puts a stored document back on the send list.
 Stored markUnsent(Database &db, const QString &type, int code);

@@ -106,7 +106,14 @@ QList<ScreenId> paneScreens()
 
 CustomerDashBoardView::CustomerDashBoardView()
     : m_days{"Label", "Mark", "Name", {"IsOnRoute", [](const Row &day) { return day.number("Flag") != 0; }}},
-      m_menu{"IMG", "TXT", {"TakesDocument", [](const Row &entry) { return !paneOf(entry); }}},
+      m_menu{"IMG",
+             "TXT",
+             {"TakesDocument", [](const Row &entry) { return !paneOf(entry); }},
+             // Documents are taken during a visit, and for a customer who is on the device.
+             {"Works",
+              [this](const Row &entry) {
+                  return paneOf(entry) || (Connection::AllowOrders && !m_customer.isEmpty());
+              }}},
       m_panes(this, paneScreens())
 {
     connect(&m_panes, &TabbedNavigator::selectedIndexChanged, this, &CustomerDashBoardView::markShownPane);
@@ -142,11 +149,11 @@ void CustomerDashBoardView::rename(const QString &name, bool store)
 
 void CustomerDashBoardView::closeVisit()
 {
-    Header closed;
+    std::optional<Header> closed;
     if (!isActive() ||
         !tryWrite(tr("تعذّر إنهاء الزيارة."), [&] { closed = CloseVisit(customerCode(), m_name); }))
         return;
-    Order::Ord = {.Hdr = closed};
+    Order::Ord = closed ? OrderClass{.Hdr = *closed} : OrderClass{};
     goHome();
 }
 
@@ -191,6 +198,7 @@ void CustomerDashBoardView::activate()
     tryRead([this] { m_customer = customerRow(database(), customerCode()); });
     if (!m_customer.isEmpty())
         m_name = m_customer.text("Name");
+    m_menu.refresh();
     readRouteDays();
     if (!tryRead([this] { CheckDept(); }))
         Messages::showFailure(tr("تعذّرت قراءة ديون الزبون."));

@@ -10,9 +10,12 @@ AbstractButton {
     required property string img
     required property string txt
     required property bool takesDocument
+    required property bool works
     property bool selected: false
 
     text: txt
+    enabled: works
+    opacity: enabled ? 1 : 0.45
     focusPolicy: Qt.NoFocus
 
     Rectangle {

@@ -3,6 +3,8 @@
 
 #include "RowsView.h"
 
+#include <QElapsedTimer>
+
 class Notes : public RowsView {
     Q_OBJECT
     QML_NAMED_ELEMENT(NotesScreen)
@@ -25,5 +27,6 @@ protected:
     Rows read() const override;
 
 private:
+    QElapsedTimer m_lastDelete;
     QString m_note = "";
 };

@@ -48,9 +48,10 @@ Header OpenVisit(double customer, const QString &name)
     return storeVisit(NextDocumentCode(database(), DocumentType::Visit), customer, name);
 }
 
-Header CloseVisit(double customer, const QString &name)
+std::optional<Header> CloseVisit(double customer, const QString &name)
 {
-    deleteOpenVisit(database(), customer, closedVisitCode);
+    if (!deleteOpenVisit(database(), customer, closedVisitCode))
+        return std::nullopt;
     return storeVisit(closedVisitCode, customer, name);
 }
 

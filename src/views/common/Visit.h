@@ -5,14 +5,17 @@
 #include "RowModel.h"
 #include "View.h"
 
+#include <optional>
+
 /// The header of a document that is started now.
 Header startedHeader(const QString &type, int code, double customer, const QString &name);
 
 /// Stores the visit's row under the next visit code, and returns its header.
 Header OpenVisit(double customer, const QString &name);
 
-/// Puts a closing row, of code 0, in the place of the customer's open visit, and returns its header.
-Header CloseVisit(double customer, const QString &name);
+/// Puts a closing row, of code 0, in the place of the customer's open visit, and returns its header; nothing
+/// when no visit was opened.
+std::optional<Header> CloseVisit(double customer, const QString &name);
 
 /// A screen that lists customers, where a tap on one opens a visit.
 class VisitList : public View {

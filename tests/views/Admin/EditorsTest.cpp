@@ -59,8 +59,14 @@ private slots:
         TestApp app("UPDATE DeviceInfo SET ID = 7;\nINSERT INTO Categories (Code, Name, Parent) VALUES (2, "
                     "'ألبان', 5)");
         app.tap("OpenCustomers");
-        app.type("TxtName", "مخبز الريف");
         app.tap("CmdSave");
+        QVERIFY(app.application.messages().isFailure());
+        app.type("TxtName", "مخبز الريف");
+        // The second tap of a double tap finds the form emptied for the next customer.
+        app.tap("CmdSave");
+        QCOMPARE(app.message(), "تم الحفظ.");
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT count(*) FROM Customers"), "1");
         app.tap("Lst/0");
         app.type("TxtTelephone", "065550000");
         app.look("Customers");

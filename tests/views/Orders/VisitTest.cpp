@@ -113,9 +113,11 @@ private slots:
         QCOMPARE(app.query("SELECT * FROM Header WHERE Code = 0"),
                  "0|V|120|10/03/2026||09:40:15|0|1|1|1|سوبرماركت الأمل|1|0|XC|0|0|09:40:15|0|0|1|1");
 
+        // A dashboard that no visit opened, as after a change from the day browser, records none.
         app.push(Screen::CustomerDashBoardView, customerRecord("", 120));
         app.tap("Ext");
-        QCOMPARE(app.query(visits), "2|7\n0|120\n0|120");
+        QCOMPARE(app.screen(), "VendaroHomeView");
+        QCOMPARE(app.query(visits), "2|7\n0|120");
         QCOMPARE(app.query("SELECT count(*) FROM Header WHERE Type = 'O'"), "1");
     }
 
@@ -168,6 +170,9 @@ private slots:
     {
         TestApp app(company + ";\nINSERT INTO Header (Code, Type) VALUES (41, 'O'), (5, 'X')");
         app.push(Screen::CustomerDashBoardView, customerRecord("", 120));
+        // They would do nothing, and say so by their look.
+        QVERIFY(!app.isEnabled("LstItems/0") && app.isEnabled("LstItems/7"));
+        app.look("CustomerDashBoardView-novisit");
         for (int row = 0; row < 7; ++row)
             app.tap(QStringLiteral("LstItems/%1").arg(row));
         QCOMPARE(app.screen(), "CustomerDashBoardView");

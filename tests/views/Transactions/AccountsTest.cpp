@@ -92,6 +92,7 @@ private slots:
         app.tap("OpenMyNotes");
         app.look("MyNotes");
         app.tap("Lst/0/CmdDelete");
+        app.tap("Lst/0/CmdDelete");
         QCOMPARE(shown(app, "code", "Lst"), "1");
     }
 
