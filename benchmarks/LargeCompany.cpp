@@ -45,7 +45,12 @@ void fillLargeCompany()
             'بقالة رقم ' || (n % 200 + 1), 1, 0, hex(zeroblob(1500)), 0, 0, '09:10:00', 0, 0, 1, 1
             FROM Numbers WHERE n <= 2000;
         INSERT INTO StockTransactions SELECT (n - 1) / 20 + 1, 'O', n * 37 % 10000 + 1, n % 9 + 1, 0, 1.25, '', 0, 0,
-            (n - 1) % 20 + 1, 0, 0, 0, NULL, 0 FROM Numbers)");
+            (n - 1) % 20 + 1, 0, 0, 0, NULL, 0 FROM Numbers;
+        INSERT INTO Header SELECT n, 'P', n % 200 + 1, printf('%02d/03/2026', n % 10 + 1), '', '09:00:00', 0, 1, 1, 1,
+            'بقالة رقم ' || (n % 200 + 1), 1, 0, hex(zeroblob(1500)), 0, 0, '09:10:00', 0, 0, 1, 1
+            FROM Numbers WHERE n <= 300;
+        INSERT INTO TblTransactions SELECT (n + 1) / 2, 'P', n % 90 + 10, n % 2, iif(n % 2, 4000 + n, NULL),
+            iif(n % 2, '01/05/2026', NULL), iif(n % 2, 'بنك', NULL), '', '', 1, 1 FROM Numbers WHERE n <= 600)");
     database().execute(R"(
         INSERT INTO Item (ItemCode, ItemName, Price, Picture, Category, Parent1, Active, Manifacturer, Serial,
             ParentItem, Balance, OutofStock, Box)

@@ -63,15 +63,20 @@ double budgetOf(const QString &screen)
     return reports.contains(screen) || screen.startsWith("SendAll") ? 150 : 100;
 }
 
+/// What the budget does not cover: no control opens these.
+const QStringList unreached = {"AllPaymentsView", "ChildItemView",  "DetailPaymentView",   "ItemsView",
+                               "OrderShell",      "OrdersComments", "SendAllInvoicesView", "Stock"};
+
 /// Each screen pushed as a control pushes it, for a customer where it takes one.
 void everyScreen(benchmark::State &state)
 {
     TestApp app(fillLargeCompany);
     const ScreenData customer{.Nam = "بقالة رقم 7", .Cod = "7"};
-    QStringList slowest;
     QStringList misses;
-    double worstFirst = 0;
-    double worstWarm = 0;
+    QStringList others;
+    std::pair<double, QString> worstFirst;
+    std::pair<double, QString> worstWarm;
+    int reached = 0;
     for ([[maybe_unused]] auto round : state) {
         for (const ScreenId screen : ScreenRegistry::all()) {
             const auto open = [&] { app.push(screen, customer); };
@@ -90,28 +95,32 @@ void everyScreen(benchmark::State &state)
             }
             const double firstMs = median(first);
             const double warmMs = median(warm);
+            const QString figures =
+                QStringLiteral("%1 %2/%3").arg(screen.name).arg(firstMs, 0, 'f', 0).arg(warmMs, 0, 'f', 0);
+            if (unreached.contains(screen.name)) {
+                others.append(figures);
+                continue;
+            }
+            ++reached;
             if (std::max(firstMs, warmMs) > budgetOf(screen.name))
-                misses.append(QStringLiteral("%1 %2/%3")
-                                  .arg(screen.name)
-                                  .arg(firstMs, 0, 'f', 0)
-                                  .arg(warmMs, 0, 'f', 0));
-            if (firstMs > worstFirst)
-                slowest.prepend(QStringLiteral("first %1 ms (%2)").arg(firstMs, 0, 'f', 1).arg(screen.name));
-            worstFirst = std::max(worstFirst, firstMs);
-            if (warmMs > worstWarm)
-                slowest.append(QStringLiteral("warm %1 ms (%2)").arg(warmMs, 0, 'f', 1).arg(screen.name));
-            worstWarm = std::max(worstWarm, warmMs);
+                misses.append(figures);
+            worstFirst = std::max(worstFirst, {firstMs, screen.name});
+            worstWarm = std::max(worstWarm, {warmMs, screen.name});
         }
-        state.SetIterationTime(worstFirst / 1e3);
+        state.SetIterationTime(worstFirst.first / 1e3);
     }
     judge(
         state, misses.isEmpty(),
-        QStringLiteral("%1 screens, budget 100 ms, reports and send lists 150; slowest first %2 ms, slowest "
-                       "warm %3 ms%4")
-            .arg(ScreenRegistry::all().size())
-            .arg(worstFirst, 0, 'f', 1)
-            .arg(worstWarm, 0, 'f', 1)
-            .arg(misses.isEmpty() ? QString() : "; over budget: " + misses.join(", ")));
+        QStringLiteral("%1 screens that a control opens, budget 100 ms, reports and send lists 150; slowest "
+                       "first %2 ms (%3), slowest warm %4 ms (%5)%6; first/warm of those that no control "
+                       "opens: %7")
+            .arg(reached)
+            .arg(worstFirst.first, 0, 'f', 1)
+            .arg(worstFirst.second)
+            .arg(worstWarm.first, 0, 'f', 1)
+            .arg(worstWarm.second)
+            .arg(misses.isEmpty() ? QString() : "; over budget: " + misses.join(", "))
+            .arg(others.join(", ")));
 }
 BENCHMARK(everyScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

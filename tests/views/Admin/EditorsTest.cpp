@@ -19,7 +19,8 @@ private slots:
         app.tap("OpenItems");
         QCOMPARE(app.text("TxtCode"), "3");
         app.type("TxtName", "عصير برتقال");
-        app.type("TxtBarCode", "6251");
+        // A bar code typed on an Arabic keyboard is stored in the digits that scanners read.
+        app.type("TxtBarCode", "\u0666\u0662\u0665\u0661");
         app.type("txtPrice", "1x5");
         app.tap("CmdCamera");
         app.tap("CmdConfirm");
@@ -72,6 +73,11 @@ private slots:
         app.tap("CmdSave");
         QCOMPARE(app.query("SELECT * FROM Customers"),
                  "700000|مخبز الريف|065550000|0||0|0|0|0||1|0||1||0|0|0|0|0|0|0|0|0|0|0|0|0|||1|0|1|0");
+        // A cleared telephone is stored empty, not as NULL that would be uploaded as "null".
+        app.tap("Lst/0");
+        app.type("TxtTelephone", "");
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT quote(Telephone) FROM Customers"), "''");
 
         app.tap("CmdHome");
         app.tap("OpenCategories");
