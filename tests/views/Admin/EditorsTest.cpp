@@ -54,6 +54,18 @@ private slots:
         QCOMPARE(app.column("Lst", "name"), QStringList{"مشروبات"});
     }
 
+    void aCustomerWithoutAFreeCodeIsNotTakenForSaved()
+    {
+        // Beyond what a real counts exactly, the next code is the largest one itself.
+        TestApp app("INSERT INTO Customers (Code, Name) VALUES (12345678901234568.0, 'بعيد')");
+        app.tap("OpenCustomers");
+        app.type("TxtName", "مخبز الريف");
+        app.tap("CmdSave");
+        QVERIFY(app.message().contains("مستخدم"));
+        QCOMPARE(app.text("TxtName"), "مخبز الريف");
+        QCOMPARE(app.query("SELECT count(*) FROM Customers"), "1");
+    }
+
     void customersAndCategoriesAreAddedAndChanged()
     {
         TestApp app("UPDATE DeviceInfo SET ID = 7;\nINSERT INTO Categories (Code, Name, Parent) VALUES (2, "
