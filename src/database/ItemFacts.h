@@ -1,5 +1,6 @@
 // The file has no index, and most columns of Item lie behind its picture. So whatever looks items up reads
-// indexed TEMP tables, each made again only when what it was made from has changed.
+// indexed TEMP tables: the copy of Item follows its writes row by row, and the others are made again when
+// what they were made from has changed.
 #pragma once
 
 #include "Database.h"
@@ -9,6 +10,7 @@ void keepCurrent(Database &db, const QString &table, const QVariantList &version
                  const Values &values = {});
 
 /// Call before reading ItemFacts: Item without its picture, with ItemRow (the rowid in Item) and Assigned.
+/// Its own rowids do not follow Item's order: order by ItemRow.
 void keepItemsCurrent(Database &db);
 
 /// Does a short slice of the reading that the first list after a start or a download would otherwise wait

@@ -24,12 +24,14 @@ struct Report {
 Rows unreportedOrders(Database &db)
 {
     // A NULL in the register would make NOT IN hide every line from then on.
+    // One pass over the lines: the file has no index, and a pass per order took seconds.
     return db.rows(R"(
-        SELECT Code, (SELECT group_concat(ifnull(ItemCode, '') || ':' || ifnull(QTY, '') || ':' || ifnull(Bonos, ''),
-                                          ',')
-                      FROM StockTransactions L WHERE L.Code = H.Code) AS Lines
+        SELECT H.Code, L.Lines
         FROM (SELECT DISTINCT Code FROM Header WHERE Type = ? AND Code IS NOT NULL
-              AND Code NOT IN (SELECT Code FROM ItemQTY)) H)",
+              AND Code NOT IN (SELECT Code FROM ItemQTY)) H
+        LEFT JOIN (SELECT Code, group_concat(ifnull(ItemCode, '') || ':' || ifnull(QTY, '') || ':' ||
+                                             ifnull(Bonos, ''), ',') AS Lines
+                   FROM (SELECT * FROM StockTransactions ORDER BY rowid) GROUP BY Code) L ON L.Code = H.Code)",
                    {DocumentType::Order});
 }
 
