@@ -23,6 +23,22 @@ qsizetype findLine(const OrderClass &order, double itemCode)
     return line == order.Stock.end() ? -1 : line - order.Stock.begin();
 }
 
+namespace {
+
+bool isEntryLineOf(const StockTrans &line, double itemCode)
+{
+    return line.ItemCode == itemCode && std::isnan(line.Offer);
+}
+
+} // namespace
+
+qsizetype findEntryLine(const OrderClass &order, double itemCode)
+{
+    const auto line = std::ranges::find_if(
+        order.Stock, [itemCode](const StockTrans &at) { return isEntryLineOf(at, itemCode); });
+    return line == order.Stock.end() ? -1 : line - order.Stock.begin();
+}
+
 void addLine(OrderClass &order, const StockTrans &line)
 {
     const auto &lines = std::as_const(order.Stock);
@@ -70,7 +86,7 @@ bool changeLine(OrderClass &order, qsizetype position, const StockTrans &entry)
 
 bool enterLine(OrderClass &order, const StockTrans &entry)
 {
-    if (findLine(order, entry.ItemCode) < 0) {
+    if (findEntryLine(order, entry.ItemCode) < 0) {
         if (!holdsGoods(entry))
             return false;
         StockTrans line = entry;
@@ -79,10 +95,10 @@ bool enterLine(OrderClass &order, const StockTrans &entry)
         return true;
     }
     for (qsizetype position = order.Stock.size() - 1; position >= 0; --position) {
-        if (order.Stock.at(position).ItemCode == entry.ItemCode)
+        if (isEntryLineOf(order.Stock.at(position), entry.ItemCode))
             changeLine(order, position, entry);
     }
-    return findLine(order, entry.ItemCode) >= 0;
+    return findEntryLine(order, entry.ItemCode) >= 0;
 }
 
 bool CheQTY(const Header &document, double balance, const StockTrans &entry)
@@ -96,7 +112,7 @@ void refuseLine(OrderClass &order, double itemCode)
 {
     for (qsizetype position = order.Stock.size() - 1; position >= 0; --position) {
         StockTrans entry = order.Stock.at(position);
-        if (entry.ItemCode != itemCode)
+        if (!isEntryLineOf(entry, itemCode))
             continue;
         entry.QTY = 0;
         entry.Bonos = 0;

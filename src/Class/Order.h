@@ -31,6 +31,10 @@ double orderTotal(const OrderClass &order);
 /// The position of the item's first line, or -1.
 qsizetype findLine(const OrderClass &order, double itemCode);
 
+/// The position of the item's own line, the one that the entry screens change, or -1. An offer's lines of
+/// the item stand beside it and follow the offer alone.
+qsizetype findEntryLine(const OrderClass &order, double itemCode);
+
 void addLine(OrderClass &order, const StockTrans &line);
 
 /// Orders the lines by Serial for the rest of the document's life.
@@ -46,12 +50,12 @@ QList<StockTrans> storableLines(const OrderClass &order);
 /// holding nothing. Says whether it stays.
 bool changeLine(OrderClass &order, qsizetype position, const StockTrans &entry);
 
-/// What an entry screen does with an item's entry: every line of the item takes it, or a new line is added
-/// when it holds goods. Says whether the document holds a line of the item afterwards.
+/// What an entry screen does with an item's entry: the item's own lines take it, or a new line is added when
+/// it holds goods; an offer's lines are left alone. Says whether the item has its own line afterwards.
 bool enterLine(OrderClass &order, const StockTrans &entry);
 
 /// The stock check: whether the balance allows the entry's quantity and bonus.
 bool CheQTY(const Header &document, double balance, const StockTrans &entry);
 
-/// What a failed stock check does: the item's lines keep no quantity, bonus and remark.
+/// What a failed stock check does: the item's own lines keep no quantity, bonus and remark.
 void refuseLine(OrderClass &order, double itemCode);

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "ItemFacts.h"
+#include "Numbers.h"
 
 #include <array>
 
@@ -49,7 +50,8 @@ ItemQuery ItemQuery::SeachAll(const QVariant &category)
 
 ItemQuery ItemQuery::SearchLikeItemNameItemCode(const QString &pattern)
 {
-    return {"(ItemName LIKE :T1 OR ItemCode LIKE :T1)", pattern, LocalStock};
+    // A code typed on an Arabic keyboard is found too.
+    return {"(ItemName LIKE :T1 OR ItemCode LIKE :T1)", westernDigits(pattern), LocalStock};
 }
 
 ItemQuery ItemQuery::nameLike(const QString &pattern)

@@ -14,7 +14,7 @@ struct ItemQuery {
 
     /// The items of a category.
     static ItemQuery SeachAll(const QVariant &category);
-    /// The items whose name or code is LIKE the pattern.
+    /// The items whose name or code is LIKE the pattern; Arabic-Indic digits in it are digits.
     static ItemQuery SearchLikeItemNameItemCode(const QString &pattern);
     static ItemQuery nameLike(const QString &pattern);
     static ItemQuery ofManufacturer(const QVariant &manufacturer);

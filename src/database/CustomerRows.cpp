@@ -99,3 +99,8 @@ CustomerChange changeCustomer(Database &db, double code, const QVariantMap &colu
     });
     return result;
 }
+
+void deleteCustomer(Database &db, double code)
+{
+    db.execute("DELETE FROM Customers WHERE Code = ?", {code});
+}

@@ -28,3 +28,6 @@ CustomerChange addCustomer(Database &db, const QVariantMap &columns);
 /// Changes a customer's details and, when `columns` gives another Code, his code wherever it is stored. A
 /// WareHouse of NULL keeps his own.
 CustomerChange changeCustomer(Database &db, double code, const QVariantMap &columns);
+
+/// Deletes every row of the customer; his documents stay.
+void deleteCustomer(Database &db, double code);

@@ -179,3 +179,11 @@ Stored markUnsent(Database &db, const QString &type, int code)
     });
     return result;
 }
+
+void deleteAllDocuments(Database &db)
+{
+    db.transaction([&] {
+        for (const QString table : {"Header", "StockTransactions", "TblTransactions"})
+            db.execute("DELETE FROM " + table);
+    });
+}

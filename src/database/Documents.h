@@ -45,5 +45,8 @@ void storeVisit(Database &db, const Header &visit);
 /// Deletes the customer's latest visit row other than those of `closedCode`, and says whether there was one.
 bool deleteOpenVisit(Database &db, double customer, int closedCode);
 
+/// Deletes every document, sent or not, with its lines: the maintenance screen's clean slate.
+void deleteAllDocuments(Database &db);
+
 /// Puts a stored document back on the send list.
 Stored markUnsent(Database &db, const QString &type, int code);

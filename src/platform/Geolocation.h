@@ -1,15 +1,11 @@
 // Where the device is.
 #pragma once
 
+#include "Position.h"
 #include "Replaceable.h"
 
 #include <chrono>
 #include <functional>
-
-struct Position {
-    double latitude = 0;
-    double longitude = 0;
-};
 
 class Geolocation : public Replaceable<Geolocation> {
 public:

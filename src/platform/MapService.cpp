@@ -29,13 +29,13 @@ void MapService::fetchTile(int zoom, QPoint tile, std::function<void(const QImag
         [done](const QByteArray &body) { done(QImage::fromData(body)); });
 }
 
-void MapService::geocode(GeoPosition position, std::function<void(const QList<GeoPosition> &)> done)
+void MapService::geocode(Position position, std::function<void(const QList<Position> &)> done)
 {
     const QString query = numberText(position.latitude) + ',' + numberText(position.longitude);
     get(QString(BuildSettings::mapGeocoderAddress).replace("{query}", query), [done](const QByteArray &body) {
-        QList<GeoPosition> places;
+        QList<Position> places;
         for (const QJsonValue place : QJsonDocument::fromJson(body).array()) {
-            const GeoPosition found{degrees(place["lat"]), degrees(place["lon"])};
+            const Position found{degrees(place["lat"]), degrees(place["lon"])};
             if (std::abs(found.latitude) <= 90 && std::abs(found.longitude) <= 180)
                 places.append(found);
         }

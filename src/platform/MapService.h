@@ -1,15 +1,12 @@
 // The online map service: its z/x/y tiles and its geocoder. A failure is never reported: no answer comes.
 #pragma once
 
+#include "Position.h"
+
 #include <QImage>
 #include <QNetworkAccessManager>
 
 #include <functional>
-
-struct GeoPosition {
-    double latitude = 0;
-    double longitude = 0;
-};
 
 /// Destroying it abandons the requests that are under way.
 class MapService {
@@ -18,7 +15,7 @@ public:
     explicit MapService(QUrl server) : m_server(std::move(server)) {}
 
     void fetchTile(int zoom, QPoint tile, std::function<void(const QImage &)> done);
-    void geocode(GeoPosition position, std::function<void(const QList<GeoPosition> &)> done);
+    void geocode(Position position, std::function<void(const QList<Position> &)> done);
 
 private:
     void get(QString address, std::function<void(const QByteArray &)> done);

@@ -22,11 +22,12 @@ constexpr int tapsPerOuting = 50;
 const QChar fieldEnd(0x1f);
 const QChar rowEnd(0x1e);
 
-/// Every stored goods document and receipt, by type and code, as its rows stand.
+/// Every stored goods document and receipt, by type and code, and every customer who waits to be uploaded,
+/// by "K" and code, as their rows stand. The second field is 0 for what has not left the device.
 QHash<QString, QString> storedDocuments()
 {
     QHash<QString, QString> documents;
-    for (const char *table : {"Header", "StockTransactions", "TblTransactions"}) {
+    for (const char *table : {"Header", "StockTransactions", "TblTransactions", "Customers"}) {
         // The maintenance screen may have dropped them.
         if (!database().value("SELECT 1 FROM sqlite_master WHERE name = ?", {table}).toBool())
             return documents;
@@ -37,22 +38,29 @@ QHash<QString, QString> storedDocuments()
                                     ifnull(Price, '') || ':' || ifnull(Price2, ''), ',')
                 FROM StockTransactions L WHERE L.Code = H.Code AND L.Type = H.Type) AS Lines,
                (SELECT group_concat(Amount, ',') FROM TblTransactions T WHERE T.Code = H.Code AND T.Type = H.Type)
-                   AS Amounts
-        FROM Header H WHERE H.Type IN ('O', 'X', 'C', 'S', 'P') ORDER BY H.rowid)",
+                   AS Amounts,
+               H.rowid AS Position
+        FROM Header H WHERE H.Type IN ('O', 'X', 'C', 'S', 'P')
+        UNION ALL
+        SELECT 'K ' || Code, 0, Name, Telephone, Address, WareHouse, Sign1, Sign2, NULL, rowid FROM Customers
+        WHERE Sync = 1
+        ORDER BY 1, Position)",
                        {}, [&](const Row &row) {
                            QStringList values;
                            for (const QVariant &value : row.values())
                                values.append(value.toString());
+                           // Where a row stands only orders them; rewritten as it was, it is the same.
+                           values.removeLast();
                            documents[row.text("Document")] += values.join(fieldEnd) + rowEnd;
                        });
     return documents;
 }
 
-/// The actions that may change or take away an unsent document: a save, a confirmed delete, an export, a
-/// deposit, and whatever is done on the maintenance and data file screens.
+/// The actions that may change or take away an unsent document or customer: a save, a confirmed delete, an
+/// export, a deposit, and whatever is done on the maintenance and data file screens.
 bool mayChangeDocuments(const QString &screen, const QString &control)
 {
-    static const QStringList controls{"CmdSave", "CmdConfirm", "CmdExport"};
+    static const QStringList controls{"CmdSave", "CmdConfirm", "CmdExport", "CmdOkName"};
     static const QStringList screens{"SqlOperations", "DbAdmin", "SyncFromFile", "Deposit", "Password"};
     return controls.contains(control) || screens.contains(screen);
 }
@@ -220,6 +228,12 @@ private:
         for (auto document = after.begin(); document != after.end(); ++document) {
             if (before.contains(document.key()))
                 continue;
+            if (document.key().startsWith("K ")) {
+                if (document->split(fieldEnd).value(2).trimmed().isEmpty())
+                    QFAIL(
+                        qPrintable(QStringLiteral("A customer without a name was added: %1").arg(*document)));
+                continue;
+            }
             ++stored;
             checkStored(document.key());
             const QStringList key = document.key().split(' ');

@@ -3,10 +3,24 @@
 #include "Codes.h"
 #include "CustomerRows.h"
 #include "Database.h"
+#include "Messages.h"
+#include "Numbers.h"
 
 Rows Customers::read() const
 {
     return database().rows("SELECT Code, Name, Telephone, Balance FROM Customers");
+}
+
+void Customers::save()
+{
+    // Codes too large to count on leave no next one, and the customer would not be stored.
+    double code = 0;
+    bool isTaken = false;
+    if (isNew() && !tryRead([&] { isTaken = !customerRow(database(), code = newCode()).isEmpty(); }))
+        return;
+    if (isTaken)
+        return Messages::showFailure(tr("الرقم %1 مستخدم لزبون آخر، فلم يُحفظ الزبون.").arg(numberText(code)));
+    RecordEditor::save();
 }
 
 double Customers::newCode() const

@@ -10,6 +10,9 @@ class Customers : public RecordEditor {
     Q_PROPERTY(QString telephone MEMBER m_telephone NOTIFY detailsChanged)
     Q_PROPERTY(QString balance MEMBER m_balance NOTIFY detailsChanged)
 
+public:
+    void save() override;
+
 signals:
     void detailsChanged();
 

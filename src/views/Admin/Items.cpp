@@ -79,13 +79,19 @@ void Items::load(const Row &listed)
     emit detailsChanged();
 }
 
+// Scanners and the company read Western digits.
+QString Items::barCode() const
+{
+    return westernDigits(m_barCode);
+}
+
 void Items::insert() const
 {
     database().execute(R"(
         INSERT INTO Item VALUES (:code, :name, :price, '', :picture, :category, :active, 1, 0, :code, 0, 0, :none, 0, 0, 0,
             0, :barCode, 0, 0, 0, 0, 0, 0, :category, :none, :none, :none, :none, :none, 0, 0, 0, 0, 0, :code))",
                        {m_code, m_name, typedNumber(m_price), m_picture, m_categories.current().value("Code"),
-                        m_isOn, NoParentMark, m_barCode});
+                        m_isOn, NoParentMark, barCode()});
     database().insert("SalesManItemTarget", {1, m_code, 0, 0, 0, 0, 0, 0, 0, 0});
 }
 
@@ -94,7 +100,7 @@ void Items::update() const
     database().execute(
         "UPDATE Item SET Active = ?, ItemName = ?, Price = ?, ItemDescription = '', Picture = ?, "
         "BarCode = ?, Unit = 1 WHERE ItemCode = ?",
-        {m_isOn, m_name, typedNumber(m_price), m_picture, m_barCode, m_code});
+        {m_isOn, m_name, typedNumber(m_price), m_picture, barCode(), m_code});
     // An item that stays in its category keeps its place in the category tree.
     if (m_categories.currentRow() >= 0) {
         database().execute("UPDATE Item SET Category = :category, Parent1 = :category "

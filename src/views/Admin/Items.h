@@ -40,6 +40,8 @@ protected:
     void stored() override;
 
 private:
+    /// The bar code as stored.
+    QString barCode() const;
     void usePicture(const QUrl &file);
 
     QString m_price;

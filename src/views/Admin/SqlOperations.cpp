@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Database.h"
+#include "Documents.h"
 #include "Schema.h"
 #include "Screen.h"
 
@@ -42,10 +43,7 @@ void SqlOperations::dropTables()
 
 void SqlOperations::clearDocuments()
 {
-    tryWrite(tr("تعذّر حذف المستندات، ولم يُحذف منها شيء."), [] {
-        for (const QString table : {"Header", "StockTransactions", "TblTransactions"})
-            database().execute("DELETE FROM " + table);
-    });
+    tryWrite(tr("تعذّر حذف المستندات، ولم يُحذف منها شيء."), [] { deleteAllDocuments(database()); });
 }
 
 void SqlOperations::fillDeleteLocalCustomers()

@@ -12,7 +12,7 @@ constexpr int lowestZoom = 2;
 constexpr int highestZoom = 18;
 
 /// The spherical Mercator projection onto the unit square.
-QPointF project(GeoPosition position)
+QPointF project(Position position)
 {
     constexpr double farthestLatitude = 85.05;
     if (!qIsFinite(position.latitude) || !qIsFinite(position.longitude))
@@ -35,15 +35,15 @@ void TileMap::componentComplete()
     QQuickPaintedItem::componentComplete();
     m_centre = project({m_latitude, m_longitude});
     m_service.geocode({m_latitude, m_longitude},
-                      [this](const QList<GeoPosition> &places) { showPlaces(places); });
+                      [this](const QList<Position> &places) { showPlaces(places); });
     polish();
 }
 
-void TileMap::showPlaces(const QList<GeoPosition> &places)
+void TileMap::showPlaces(const QList<Position> &places)
 {
     if (places.isEmpty())
         return;
-    for (const GeoPosition &place : places)
+    for (const Position &place : places)
         m_markers.append(project(place));
 
     const auto inSight = [this](QPointF marker) { return boundingRect().contains(toItem(marker)); };

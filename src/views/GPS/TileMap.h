@@ -33,7 +33,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    void showPlaces(const QList<GeoPosition> &places);
+    void showPlaces(const QList<Position> &places);
     /// Where a point of the world, in the unit square, is drawn.
     QPointF toItem(QPointF point) const;
     /// Calls `visit` with each tile in sight and the place where it is drawn.

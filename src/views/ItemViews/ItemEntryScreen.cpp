@@ -13,7 +13,7 @@ constexpr qsizetype shortestSearch = 3;
 
 const StockTrans *lineOf(const Row &item)
 {
-    const qsizetype position = findLine(Order::Ord, item.number("ItemCode"));
+    const qsizetype position = findEntryLine(Order::Ord, item.number("ItemCode"));
     return position < 0 ? nullptr : &Order::Ord.Stock.at(position);
 }
 
@@ -144,7 +144,7 @@ void ItemEntryScreen::Seacrh(const QString &text)
 {
     setSearchText(text);
     if (text.size() >= shortestSearch)
-        list(ItemQuery::SearchLikeItemNameItemCode('%' + westernDigits(text) + '%'), Listing::Search);
+        list(ItemQuery::SearchLikeItemNameItemCode('%' + text + '%'), Listing::Search);
 }
 
 void ItemEntryScreen::sortByName(bool descending)
@@ -254,7 +254,7 @@ void ItemEntryScreen::enterLine()
         refuseLine(Order::Ord, entry.ItemCode);
 
     // What the line holds now, cut and checked; nothing once it is gone.
-    if (const qsizetype position = findLine(Order::Ord, entry.ItemCode); position >= 0) {
+    if (const qsizetype position = findEntryLine(Order::Ord, entry.ItemCode); position >= 0) {
         entry = Order::Ord.Stock.at(position);
     } else {
         entry.QTY = entry.Bonos = entry.QTY1 = 0;

@@ -135,7 +135,7 @@ void Offerview::Seacrh(const QString &text)
     if (text.size() < shortestSearch)
         return;
     tryRead([&] {
-        m_offers.setRows(listItems(
-            database(), ItemQuery::SearchLikeItemNameItemCode(westernDigits(text) + '%'), Order::Ord.Hdr));
+        m_offers.setRows(
+            listItems(database(), ItemQuery::SearchLikeItemNameItemCode(text + '%'), Order::Ord.Hdr));
     });
 }

@@ -36,7 +36,7 @@ QString CartView::Total() const
 void CartView::showRow(int row)
 {
     m_lines.setCurrentRow(row);
-    LstChange(Order::Ord.Stock.value(row).ItemCode);
+    LstChange(row);
 }
 
 void CartView::move(int rows)
@@ -99,11 +99,12 @@ void CartView::SetConstarints()
     tryRead([this] { m_allowPrices = mayModifyPrices(database()); });
 }
 
-void CartView::LstChange(double itemCode)
+// The tapped row's own line: an offer's line of an item stands beside the item's line, and is not that line.
+void CartView::LstChange(qsizetype position)
 {
     m_panel = {};
     StockTrans shown{.QTY = 0, .Price = 0};
-    if (const qsizetype position = findLine(Order::Ord, itemCode); position >= 0) {
+    if (position >= 0 && position < Order::Ord.Stock.size()) {
         shown = Order::Ord.Stock.at(position);
         m_panel = {.name = shown.ItemName,
                    .code = numberText(shown.ItemCode),

@@ -75,7 +75,7 @@ private:
 
     void Fill();
     void SetConstarints();
-    void LstChange(double itemCode);
+    void LstChange(qsizetype position);
     void Change();
 
     DocumentLines m_lines;

@@ -62,9 +62,7 @@ void EditCustomersView::save()
 
 void EditCustomersView::remove()
 {
-    const auto erase = [this] {
-        database().execute("DELETE FROM Customers WHERE Code = ?", {m_stored.value("Code")});
-    };
+    const auto erase = [this] { deleteCustomer(database(), m_stored.number("Code")); };
     if (isFromServer() && tryWrite(tr("تعذّر حذف الزبون."), erase))
         hostAs<CustomerHost>()->Fire();
 }

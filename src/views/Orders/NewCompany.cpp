@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "DocumentExit.h"
 #include "Messages.h"
+#include "Numbers.h"
 #include "Screen.h"
 #include "TypedText.h"
 
@@ -27,6 +28,9 @@ void NewCompany::save()
         return;
     if (added == CustomerChange::Nameless)
         return Messages::showFailure(tr("أدخل اسم الشركة أولاً."));
+    // Codes too large to count on leave no next one; the form waits until that is put right.
+    if (added == CustomerChange::CodeTaken)
+        return Messages::showFailure(tr("الرقم %1 مستخدم لزبون آخر، فلم يُحفظ الزبون.").arg(numberText(code)));
     // Back from the new customer leads past this form, which has done its work.
     finish();
     push(Screen::CustomerDashBoardView, customerRecord(text("TxtCompanyName"), code));

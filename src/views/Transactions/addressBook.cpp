@@ -1,6 +1,7 @@
 #include "addressBook.h"
 
 #include "Database.h"
+#include "Numbers.h"
 #include "Screen.h"
 
 addressBook::addressBook() : RowsView({"Code", "Name", "Balance", "Telephone"}) {}
@@ -22,5 +23,5 @@ Rows addressBook::read() const
         SELECT C.Code, C.Name, C.Balance, C.Telephone FROM Customers C JOIN WareHouses W ON W.Code = C.WareHouse
         WHERE C.Code IN (SELECT Customer FROM SalesManCustomers) AND (C.Name LIKE :T1 OR C.Code LIKE :T1)
         ORDER BY C.Code)",
-                           {"%" + m_search + "%"});
+                           {"%" + westernDigits(m_search) + "%"});
 }

@@ -19,7 +19,8 @@ private slots:
         app.tap("OpenItems");
         QCOMPARE(app.text("TxtCode"), "3");
         app.type("TxtName", "عصير برتقال");
-        app.type("TxtBarCode", "6251");
+        // A bar code typed on an Arabic keyboard is stored in the digits that scanners read.
+        app.type("TxtBarCode", "\u0666\u0662\u0665\u0661");
         app.type("txtPrice", "1x5");
         app.tap("CmdCamera");
         app.tap("CmdConfirm");
@@ -53,19 +54,42 @@ private slots:
         QCOMPARE(app.column("Lst", "name"), QStringList{"مشروبات"});
     }
 
+    void aCustomerWithoutAFreeCodeIsNotTakenForSaved()
+    {
+        // Beyond what a real counts exactly, the next code is the largest one itself.
+        TestApp app("INSERT INTO Customers (Code, Name) VALUES (12345678901234568.0, 'بعيد')");
+        app.tap("OpenCustomers");
+        app.type("TxtName", "مخبز الريف");
+        app.tap("CmdSave");
+        QVERIFY(app.message().contains("مستخدم"));
+        QCOMPARE(app.text("TxtName"), "مخبز الريف");
+        QCOMPARE(app.query("SELECT count(*) FROM Customers"), "1");
+    }
+
     void customersAndCategoriesAreAddedAndChanged()
     {
         TestApp app("UPDATE DeviceInfo SET ID = 7;\nINSERT INTO Categories (Code, Name, Parent) VALUES (2, "
                     "'ألبان', 5)");
         app.tap("OpenCustomers");
-        app.type("TxtName", "مخبز الريف");
         app.tap("CmdSave");
+        QVERIFY(app.application.messages().isFailure());
+        app.type("TxtName", "مخبز الريف");
+        // The second tap of a double tap finds the form emptied for the next customer.
+        app.tap("CmdSave");
+        QCOMPARE(app.message(), "تم الحفظ.");
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT count(*) FROM Customers"), "1");
         app.tap("Lst/0");
         app.type("TxtTelephone", "065550000");
         app.look("Customers");
         app.tap("CmdSave");
         QCOMPARE(app.query("SELECT * FROM Customers"),
                  "700000|مخبز الريف|065550000|0||0|0|0|0||1|0||1||0|0|0|0|0|0|0|0|0|0|0|0|0|||1|0|1|0");
+        // A cleared telephone is stored empty, not as NULL that would be uploaded as "null".
+        app.tap("Lst/0");
+        app.type("TxtTelephone", "");
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT quote(Telephone) FROM Customers"), "''");
 
         app.tap("CmdHome");
         app.tap("OpenCategories");

@@ -431,6 +431,7 @@ private slots:
         QVERIFY(app.shows("LblNoDocument"));
         app.look("Offerview-nodocument");
         Order::Ord.Hdr.Status = DocumentStatus::Open;
+        Order::Ord.Hdr.Type = DocumentType::Order;
         app.back();
         app.push(Screen::Offerview);
         QVERIFY(!app.shows("LblNoDocument"));
@@ -446,6 +447,20 @@ private slots:
         QCOMPARE(lines(), "101:1+0@2=2 101:4+2@1.2=4.8 103:1+0@1=1");
         QCOMPARE(app.text("TxtTotal"), "24");
         app.look("Offerview");
+
+        // An entry screen works on the item's own line, and leaves the offer's lines of the item alone.
+        app.push(Screen::gridView);
+        app.tap("allitems");
+        app.tap("Lstm/2");
+        QCOMPARE(app.text("TxtQty") + " " + app.text("Lstm/2/LblQty"), "0 0");
+        app.tap("Lstm/0");
+        app.keyIn("TxtQty", "5");
+        QCOMPARE(lines(), "101:5+0@2=10 101:4+2@1.2=4.8 103:1+0@1=1");
+        app.keyIn("TxtQty", "0");
+        QCOMPARE(lines(), "101:4+2@1.2=4.8 103:1+0@1=1");
+        app.keyIn("TxtQty", "1");
+        app.back();
+        app.tap("Lstm/1");
 
         app.tap("Lstm/1/cmd");
         QCOMPARE(app.count("LstX"), 2);

@@ -114,7 +114,11 @@ private slots:
         const auto stock = [&] { return app.column("partiesGrid", "total").join('|'); };
         QCOMPARE(stock(), "40|0.00|لا يوجد مخزون");
         app.look("Stock");
-        for (const auto &[text, found] : {std::pair{"r", "40"}, {"ice", ""}, {"'", ""}, {"101", "0.00"}}) {
+        for (const auto &[text, found] : {std::pair{"r", "40"},
+                                          {"ice", ""},
+                                          {"'", ""},
+                                          {"101", "0.00"},
+                                          {"\u0661\u0660\u0661", "0.00"}}) {
             app.type("TxtSearch", text);
             QCOMPARE(stock(), found);
         }

@@ -106,12 +106,16 @@ private slots:
         startDocument("O");
         Order::Ord.Stock.append({.ItemCode = 300, .QTY = 9, .Price = 1, .Serial = 40});
         app.push(Screen::CartView);
+        // A tapped row changes its own line, not the first of its item.
         app.tap("Lst/3");
         app.tap("CmdQTYMin");
-        QCOMPARE(shown(app, "qty"), "2 8 0 9");
+        QCOMPARE(shown(app, "qty"), "2 8 1 8");
+        app.tap("Lst/2");
+        app.tap("CmdQTYMin");
+        QCOMPARE(shown(app, "qty"), "2 8 0 8");
         for (const char *button : {"CmdQTYMin", "CmdQTYMin", "CmdQTyPlus", "CmdRemove"}) {
             app.tap(button);
-            QCOMPARE(shown(app, "qty"), "2 8 9");
+            QCOMPARE(shown(app, "qty"), "2 8 8");
         }
 
         app.tap("CmdNext");
@@ -218,6 +222,9 @@ private slots:
         startDocument("C", 5);
         app.push(Screen::ChecoutView);
         app.type("TxtRemarks", "رف");
+        // A word that the keyboard is still composing belongs to the remarks as well.
+        QInputMethodEvent composing(" علوي", {});
+        QCoreApplication::sendEvent(app.window().focusObject(), &composing);
         QCOMPARE(app.text("CmdSave"), "حفظ التعداد");
         app.tap("CmdSave");
         QCOMPARE(Connection::ActiveIndex, Connection::ListEntry);
@@ -228,7 +235,7 @@ private slots:
         app.tap("CmdSave");
         QVERIFY(app.message().startsWith("تم حفظ الطلبية رقم 9"));
         QCOMPARE(app.query(headers + " WHERE Code = 9"),
-                 "9|O|7|10/03/2026|رف|09:30:15|0|1|1|1|بقالة النور|1|0|iVBOR|0|0|09:30:15|0|0|1|2");
+                 "9|O|7|10/03/2026|رف علوي|09:30:15|0|1|1|1|بقالة النور|1|0|iVBOR|0|0|09:30:15|0|0|1|2");
         QCOMPARE(app.query(lines), storedLines("4|C", 0) + '\n' + storedLines("9|O", 0));
     }
 

@@ -317,6 +317,21 @@ private slots:
         QCOMPARE(app.query("SELECT Name FROM Customers WHERE Sts = 1"), "مخبز الريف");
     }
 
+    void aFormWithoutAFreeCodeIsKept()
+    {
+        // Beyond what a real counts exactly, the next code is the largest one itself.
+        TestApp app(company + ";\nINSERT INTO Customers (Code, Name) VALUES (12345678901234568.0, 'بعيد')");
+        app.tap("OpenCustomerView");
+        app.tap("CmdAdd2");
+        app.type("TxtCompanyName", "مخبز الريف");
+        app.tap("CmdSave");
+        QCOMPARE(app.screen(), "NewCompany");
+        QVERIFY(app.message().contains("مستخدم"));
+        app.look("NewCompany-codeTaken");
+        QCOMPARE(app.text("TxtCompanyName"), "مخبز الريف");
+        QCOMPARE(app.query("SELECT count(*) FROM Customers WHERE Sts = 1"), "0");
+    }
+
     void everyScreenOfACustomerTakesHisNewCode()
     {
         TestApp app(company);

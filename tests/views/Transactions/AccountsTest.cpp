@@ -66,8 +66,11 @@ private slots:
         app.tap("CmdHome");
         app.tap("OpenaddressBook");
         app.look("addressBook");
-        app.type("TxtName", "2");
-        QCOMPARE(shown(app, "code", "Lst") + app.text("LblCount"), "121");
+        // A code typed on an Arabic keyboard finds the customer too.
+        for (const char *code : {"2", "\u0662"}) {
+            app.type("TxtName", code);
+            QCOMPARE(shown(app, "code", "Lst") + app.text("LblCount"), "121");
+        }
     }
 
     void notesBelongToTheirCustomer()
