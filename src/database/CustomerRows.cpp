@@ -102,5 +102,7 @@ CustomerChange changeCustomer(Database &db, double code, const QVariantMap &colu
 
 void deleteCustomer(Database &db, double code)
 {
-    db.execute("DELETE FROM Customers WHERE Code = ?", {code});
+    // One made on the device that waits for upload exists nowhere else, so it is not lost with a namesake.
+    db.execute("DELETE FROM Customers WHERE Code = ? AND NOT (Sts = ? AND Sync = ?)",
+               {code, CustomerOrigin::Device, CustomerSyncFlag::Waiting});
 }

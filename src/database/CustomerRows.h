@@ -29,5 +29,5 @@ CustomerChange addCustomer(Database &db, const QVariantMap &columns);
 /// WareHouse of NULL keeps his own.
 CustomerChange changeCustomer(Database &db, double code, const QVariantMap &columns);
 
-/// Deletes every row of the customer; his documents stay.
+/// Deletes the customer's rows, but one made on the device that waits for upload; his documents stay.
 void deleteCustomer(Database &db, double code);

@@ -1,5 +1,6 @@
-// The life of a stored document: each action checks, in its own transaction, what is stored now.
+// Stored documents and customers: each action checks, in its own transaction, what is stored now.
 #include "Documents.h"
+#include "CustomerRows.h"
 #include "TestData.h"
 
 #include <QTest>
@@ -90,6 +91,17 @@ private slots:
         storeReceipt(database(), receipt, {{.Amount = 5}}, "10:00");
         storeReceipt(database(), receipt, {{.Amount = 6}}, "10:01");
         QCOMPARE(data.query("SELECT Code, Amount FROM TblTransactions"), "1|5\n2|6");
+    }
+
+    void deletingACustomerKeepsOneMadeHereThatWaitsForUpload()
+    {
+        TestData data;
+        // The company's row and one made on the device that has taken the same code.
+        data.sql(
+            R"(INSERT INTO Customers (Code, Name, Sts, Sync) VALUES (9, 'من الشركة', 0, 0), (9, 'جديد', 1, 1),
+                        (9, 'أُرسل', 1, 0))");
+        deleteCustomer(database(), 9);
+        QCOMPARE(data.query("SELECT Name FROM Customers"), "جديد");
     }
 };
 
