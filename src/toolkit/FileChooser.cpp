@@ -127,8 +127,6 @@ void FileChooser::open(bool forSaving, const QDir &folder, PathHandler chosen)
     // A second request takes the place of one still open: only the newest has a screen waiting on it.
     m_chosen = std::move(chosen);
     m_forSaving = forSaving;
-    m_replacing.clear();
-    m_refusal.clear();
     enter(folder);
 }
 
