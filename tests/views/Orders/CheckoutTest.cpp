@@ -239,6 +239,26 @@ private slots:
         QCOMPARE(app.query(lines), storedLines("4|C", 0) + '\n' + storedLines("9|O", 0));
     }
 
+    void aCountsOrderTakesThePricesThatAnOrderProposes()
+    {
+        TestApp app(company + R"(;
+            UPDATE SalesManGeneralSettings SET ModifyPrice = 0;
+            INSERT INTO Item (ItemCode, ItemName, Price) VALUES (100, 'شاي سيلاني', 0.45), (200, 'أرز بسمتي', 7);
+            INSERT INTO Header (Code, Type, Customer) VALUES (2, 'C', 7), (3, 'O', 7);
+            INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Price, InOut) VALUES
+                (2, 'C', 100, 1, 0.3, 0), (3, 'O', 200, 1, 6.5, 0))");
+        startDocument("C");
+        Order::Ord.Stock[1].Price = 0.3;
+        app.push(Screen::ChecoutView);
+        app.tap("CmdSave");
+        // Salt is no item on the device, and keeps its price.
+        QString prices;
+        for (const StockTrans &line : std::as_const(Order::Ord.Stock))
+            prices += QStringLiteral("%1@%2=%3 ").arg(line.ItemCode).arg(line.Price).arg(line.Total);
+        QCOMPARE(prices, "100@0.45=17.1 200@6.5=52 300@3=3 ");
+        QCOMPARE(app.text("TxtTotal0"), "72.1");
+    }
+
     void aChangedDocumentIsReplacedWholeOrNotAtAll()
     {
         TestApp app(company);
