@@ -4,6 +4,8 @@
 #include "ItemFacts.h"
 #include "Numbers.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <cmath>
 
@@ -67,7 +69,13 @@ ItemQuery ItemQuery::SearchLikeItemNameItemCode(const QString &pattern)
 
 ItemQuery ItemQuery::nameLike(const QString &pattern)
 {
-    return {"ItemName LIKE :T1", pattern};
+    // Alef is written with or without its hamza or madda, and the article begins with the bare one: any
+    // form of it finds every form.
+    static const QRegularExpression alef(QStringLiteral("[\u0622\u0623\u0625]"));
+    if (!pattern.contains(alef) && !pattern.contains(u'\u0627'))
+        return {"ItemName LIKE :T1", pattern};
+    return {"replace(replace(replace(ItemName, 'أ', 'ا'), 'إ', 'ا'), 'آ', 'ا') LIKE :T1",
+            QString(pattern).replace(alef, QStringLiteral("\u0627"))};
 }
 
 ItemQuery ItemQuery::ofManufacturer(const QVariant &manufacturer)

@@ -17,6 +17,7 @@ struct ItemQuery {
     static ItemQuery SeachAll(const QVariant &category);
     /// The items whose name or code is LIKE the pattern; Arabic-Indic digits in it are digits.
     static ItemQuery SearchLikeItemNameItemCode(const QString &pattern);
+    /// Any form of alef in the pattern stands for every form.
     static ItemQuery nameLike(const QString &pattern);
     static ItemQuery ofManufacturer(const QVariant &manufacturer);
     static ItemQuery childrenOf(double parent);

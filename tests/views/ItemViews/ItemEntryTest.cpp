@@ -174,6 +174,21 @@ private slots:
         }
     }
 
+    void theLetterAlefFindsEveryFormOfIt()
+    {
+        TestApp app(smallCompany + R"(
+            INSERT INTO Item (ItemCode, ItemName, Price, Active, Serial) VALUES (106, 'الأرز المصري', 1, 1, 6),
+                (107, 'إبريق شاي', 1, 1, 7), (108, 'آنية', 1, 1, 8), (109, 'أكواب', 1, 1, 9), (110, 'بابونج', 1, 1, 10);
+            INSERT INTO SalesManItemTarget (ItemCode) VALUES (106), (107), (108), (109), (110))");
+        startDocument(app, "O", Screen::gridView);
+        app.tap("allitems");
+        tapLetter(app, "#");
+        tapLetter(app, "أ");
+        QCOMPARE(listed(app), "106 107 108 109");
+        tapLetter(app, "ب");
+        QCOMPARE(listed(app), "110");
+    }
+
     void aSearchOnTheFirstPageOffersItsResults()
     {
         TestApp app(smallCompany);
