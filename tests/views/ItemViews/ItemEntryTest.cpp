@@ -422,6 +422,22 @@ private slots:
         QCOMPARE(lines(), "");
     }
 
+    void fiveDigitFiguresStayWholeOnFourColumns()
+    {
+        TestApp app(smallCompany);
+        app.sql("UPDATE Settings SET ListViewCount = 4");
+        startDocument(app, "O", Screen::ListViewTab);
+        app.tap("allitems");
+        app.tap("Lstm/0");
+        app.keyIn("TxtQtyZ", "12500");
+        app.keyIn("TxtUnit2QTY2", "1250");
+        app.keyIn("TxtBonus", "1250");
+        QCOMPARE(app.text("Lstm/0/LblQty") + " " + app.text("Lstm/0/LblUnit2") + " " +
+                     app.text("Lstm/0/LblBonos"),
+                 "12500 1250 1250");
+        app.look("ListView-four-columns");
+    }
+
     void cardsStepByButtonAndSwipe()
     {
         TestApp app(smallCompany);
