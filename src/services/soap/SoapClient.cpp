@@ -135,9 +135,9 @@ struct SoapClient::Source {
             return {};
         } catch (const FormatError &error) {
             // An address without "?WSDL" gets the service's page for people, which says only what it is not.
-            return QCoreApplication::translate("SoapClient",
-                                               "لم يُرجع العنوان «%1» وصف الخدمة. تحقّق منه في الإعدادات: "
-                                               "ينتهي عنوان وصف الخدمة عادةً بـ ?WSDL، مثل %2\n(%3)")
+            return QCoreApplication::translate(
+                       "SoapClient", "لم يُرجع العنوان «%1» وصف الخدمة. تحقّق منه في الإعدادات: "
+                                     "ينتهي عنوان وصف الخدمة عادةً بـ Service.asmx?WSDL، مثل %2\n(%3)")
                 .arg(address, exampleAddress, error.message());
         }
     }
