@@ -181,14 +181,19 @@ private slots:
 
     void thePackagedFileLoads()
     {
-        TestApp app;
+        // A customer made here waits for upload under a code that the file gives one of the company's.
+        TestApp app("INSERT INTO Customers (Code, Name, Sts, Sync) VALUES (101, 'مخبز الريف', 1, 1);\n"
+                    "INSERT INTO Header (Code, Type, Customer, Status) VALUES (1, 'O', 101, 0)");
         openScreen(app);
         app.sql("DROP TABLE Remarks");
         QCOMPARE(app.text("TxtIpad"), "");
         QVERIFY(!app.isEnabled("CmdLoadPackaged"));
         app.type("TxtIpad", "Demo");
         app.tap("CmdLoadPackaged");
-        QCOMPARE(app.text("Log"), "Done");
+        QCOMPARE(app.text("Log"),
+                 "Done\nأخذ الزبون الجديد «مخبز الريف» الرقم 100000، لأن الملف أعطى رقمه 101 لزبون للشركة.");
+        QCOMPARE(app.query("SELECT Customer FROM Header"), "100000");
+        app.look("SyncFromFile-moved");
 
         app.type("TxtIpad", "missing");
         app.tap("CmdLoadPackaged");
