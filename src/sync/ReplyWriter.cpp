@@ -115,7 +115,13 @@ bool ReplyWriter::customer(const DataSetReply &reply, Position position)
     const QList<DataSetRow> rows = reply.rows("Table1");
     for (const DataSetRow &row : rows) {
         const double code = row.real("Code");
-        if (const std::optional<double> moved = makeWayForCompanyCustomer(*m_db, code)) {
+        // Looked up by the index first: the loop runs once for every customer of the company.
+        const bool isWaiting =
+            m_db->value("SELECT 1 FROM Customers WHERE Sync = ? AND " + m_customerCode.matches(),
+                        {CustomerSyncFlag::Waiting, code})
+                .toBool();
+        if (const std::optional<double> moved =
+                isWaiting ? makeWayForCompanyCustomer(*m_db, code) : std::nullopt) {
             log(tr("أخذ الزبون الجديد «%1» الرقم %2، لأن الشركة أعطت رقمه %3 لزبون آخر.")
                     .arg(customerRow(*m_db, *moved).text("Name"), numberText(*moved), numberText(code)));
             m_movedCustomers.append({code, *moved});
