@@ -118,7 +118,7 @@ void SyncFromFile::Sync(const QString &path)
 
 void SyncFromFile::download()
 {
-    const QUrl url(m_url);
+    const QUrl url(m_url.trimmed());
     FileDialogs::instance().askWhereToSave(url.fileName(), [url](const QString &path) {
         downloadFile(url, path, [path](const QString &failure) {
             if (failure.isEmpty())
