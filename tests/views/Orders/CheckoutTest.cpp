@@ -93,6 +93,14 @@ private slots:
         QCOMPARE(app.text("TxtQTY"), "8");
         app.tap("CmdQTYMin");
         QCOMPARE(shown(app, "qty"), "25 7 1");
+        // A sign or an exponent is no quantity or price: the keypad says so and stays open.
+        for (const char *typed : {"-3", "1e3"}) {
+            app.tap("TxtQTY");
+            app.type("TxNumbers", QString(typed) + "\n");
+            QVERIFY2(app.shows("Calculator") && app.message().contains(typed), typed);
+            app.tap("KeyCancel");
+        }
+        QCOMPARE(shown(app, "qty") + " " + app.text("TxtTotal0"), "25 7 1 166.66");
 
         app.sql("UPDATE SalesManGeneralSettings SET ModifyPrice = 0");
         app.tap("OpenChecoutView");
