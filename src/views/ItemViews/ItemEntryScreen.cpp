@@ -186,7 +186,7 @@ bool ItemEntryScreen::list(const ItemQuery &query, Listing listing)
 
 void ItemEntryScreen::display(ItemQuery query, Listing)
 {
-    m_items.setRows(listItems(database(), query, Order::Ord.Hdr));
+    m_items.refill(listItems(database(), query, Order::Ord.Hdr));
 }
 
 void ItemEntryScreen::chooseItem(int row)

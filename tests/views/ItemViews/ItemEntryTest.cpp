@@ -578,6 +578,18 @@ private slots:
         }
         app.tap("cmdPlus");
         QCOMPARE(app.text("Lstm/0/LblQty"), "2");
+
+        // Another list takes the drawn tiles in place, starts at its top, and chooses none of them.
+        app.text("Lstm/100/LblQty");
+        QVERIFY(app.property("Lstm", "contentY").toDouble() > app.property("Lstm", "originY").toDouble());
+        app.tap("CmdsORTm0");
+        app.tap("CmdCodeDescending");
+        QCOMPARE(app.property("Lstm", "contentY").toDouble(), app.property("Lstm", "originY").toDouble());
+        QCOMPARE(app.text("Lstm/0/TxtCode") + app.text("Lstm/102/TxtCode"), "1099101");
+        QCOMPARE(app.text("Lstm/102/LblQty"), "2");
+        QVERIFY(!app.property("Lstm/102", "selected").toBool());
+        tapLetter(app, "ش");
+        QCOMPARE(listed(app), "101");
     }
 
     void picturesComeFromBytesFilesAndTheAlbum()
