@@ -46,7 +46,7 @@ Item {
             anchors.fill: parent
             columns: page.view.columns
             cellHeight: wide ? 128 : 204
-            model: visible ? page.view.items : null
+            rows: page.view.items
             delegate: ItemTile {
                 id: tile
 

@@ -35,7 +35,7 @@ EntryFrame {
 
         TileGrid {
             anchors.fill: parent
-            model: visible ? page.view.items : null
+            rows: page.view.items
             delegate: ItemTile {
                 id: tile
                 view: page.view
