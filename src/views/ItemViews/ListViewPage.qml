@@ -32,33 +32,42 @@ Item {
                 onClicked: page.view.Refill()
             }
         ]
-        panel: EntryCard {
-            panel: page.view.panel
-            hasSecondUnit: true
-            quantityName: "TxtQtyZ"
+        panel: Deferred {
+            wanted: !page.view.onFirstPage
+
+            EntryCard {
+                panel: page.view.panel
+                hasSecondUnit: true
+                quantityName: "TxtQtyZ"
+            }
         }
 
-        TileGrid {
-            id: tiles
-
-            readonly property bool wide: cellWidth >= 240
-
+        Deferred {
             anchors.fill: parent
-            columns: page.view.columns
-            cellHeight: wide ? 128 : 204
-            rows: page.view.items
-            delegate: ItemTile {
-                id: tile
+            wanted: !page.view.onFirstPage
 
-                view: page.view
-                wide: tiles.wide
-                showsUnit2: true
+            TileGrid {
+                id: tiles
 
-                TapHandler {
-                    parent: tile.image
-                    onDoubleTapped: {
-                        album.anchorItem = tile.image
-                        page.view.zoomItem(tile.index)
+                readonly property bool wide: cellWidth >= 240
+
+                anchors.fill: parent
+                columns: page.view.columns
+                cellHeight: wide ? 128 : 204
+                rows: page.view.items
+                delegate: ItemTile {
+                    id: tile
+
+                    view: page.view
+                    wide: tiles.wide
+                    showsUnit2: true
+
+                    TapHandler {
+                        parent: tile.image
+                        onDoubleTapped: {
+                            album.anchorItem = tile.image
+                            page.view.zoomItem(tile.index)
+                        }
                     }
                 }
             }

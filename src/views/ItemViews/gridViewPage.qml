@@ -28,30 +28,39 @@ EntryFrame {
             text: qsTr("البونص")
             onClicked: page.exits.openBonusPolicies()
         }
-        panel: EntryCard {
-            panel: page.view.panel
-            coversPrice: page.view.coversPrices
+        panel: Deferred {
+            wanted: !page.view.onFirstPage
+
+            EntryCard {
+                panel: page.view.panel
+                coversPrice: page.view.coversPrices
+            }
         }
 
-        TileGrid {
+        Deferred {
             anchors.fill: parent
-            rows: page.view.items
-            delegate: ItemTile {
-                id: tile
-                view: page.view
+            wanted: !page.view.onFirstPage
 
-                TileButton {
-                    id: gift
-                    iconName: "gift"
-                    Accessible.name: qsTr("سياسات البونص")
-                    onClicked: page.showPolicies(tile.index, gift, tile.itemName)
-                }
-                TileButton {
-                    objectName: "cmd0"
-                    y: Theme.touch
-                    iconName: "assets/flag_yellow.png"
-                    Accessible.name: gift.Accessible.name
-                    onClicked: gift.clicked()
+            TileGrid {
+                anchors.fill: parent
+                rows: page.view.items
+                delegate: ItemTile {
+                    id: tile
+                    view: page.view
+
+                    TileButton {
+                        id: gift
+                        iconName: "gift"
+                        Accessible.name: qsTr("سياسات البونص")
+                        onClicked: page.showPolicies(tile.index, gift, tile.itemName)
+                    }
+                    TileButton {
+                        objectName: "cmd0"
+                        y: Theme.touch
+                        iconName: "assets/flag_yellow.png"
+                        Accessible.name: gift.Accessible.name
+                        onClicked: gift.clicked()
+                    }
                 }
             }
         }
