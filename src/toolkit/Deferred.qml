@@ -1,5 +1,5 @@
-// Makes its item the first time it is wanted, and keeps it: what a page may never show costs its opening
-// nothing. The item fills it, and it takes the layout that the item asks for.
+// Makes its object the first time it is wanted, and keeps it: what a page may never show, such as a pop-up
+// or a second page, costs its opening nothing. An item fills it, and it takes the layout that the item asks for.
 import QtQuick
 import QtQuick.Layouts
 
@@ -8,19 +8,24 @@ Item {
 
     property bool wanted
     default property Component component
-    property Item item
+    // False for a pop-up, which places itself.
+    property bool fills: true
+    property QtObject object
 
     function make() {
-        if (wanted && !item)
-            item = component.createObject(root, {
-                width: Qt.binding(() => root.width),
-                height: Qt.binding(() => root.height)
-            })
+        if (!wanted || object)
+            return
+        object = fills ? component.createObject(root, {
+                             width: Qt.binding(() => root.width),
+                             height: Qt.binding(() => root.height)
+                         }) : component.createObject(root)
     }
 
-    Layout.fillWidth: item?.Layout.fillWidth ?? false
-    Layout.fillHeight: item?.Layout.fillHeight ?? false
-    Layout.preferredWidth: item?.Layout.preferredWidth ?? -1
+    // A pop-up's holder takes no room.
+    visible: fills
+    Layout.fillWidth: (object as Item)?.Layout.fillWidth ?? false
+    Layout.fillHeight: (object as Item)?.Layout.fillHeight ?? false
+    Layout.preferredWidth: (object as Item)?.Layout.preferredWidth ?? -1
     onWantedChanged: make()
     Component.onCompleted: make()
 }

@@ -9,6 +9,7 @@ EntryFrame {
     id: page
 
     required property ItemScreen view
+    property Item zoomAnchor
 
     exits: view.exits
     mode: EntryFrame.CardMode
@@ -46,7 +47,7 @@ EntryFrame {
                         height: cards.height
                         coversPrice: page.view.coversPrices
                         onZoomed: button => {
-                            popup.anchorItem = button
+                            page.zoomAnchor = button
                             page.view.zoomItem(0)
                         }
 
@@ -91,8 +92,13 @@ EntryFrame {
             }
         }
     }
-    PicturePopup {
-        id: popup
-        zoom: page.view.zoom
+    Deferred {
+        fills: false
+        wanted: page.view.zoom.isOpen
+
+        PicturePopup {
+            anchorItem: page.zoomAnchor
+            zoom: page.view.zoom
+        }
     }
 }

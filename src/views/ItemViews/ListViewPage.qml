@@ -9,6 +9,7 @@ Item {
     id: page
 
     required property ListScreen view
+    property Item zoomAnchor
 
     BrowseLayout {
         anchors.fill: parent
@@ -65,7 +66,7 @@ Item {
                     TapHandler {
                         parent: tile.image
                         onDoubleTapped: {
-                            album.anchorItem = tile.image
+                            page.zoomAnchor = tile.image
                             page.view.zoomItem(tile.index)
                         }
                     }
@@ -73,8 +74,13 @@ Item {
             }
         }
     }
-    AlbumPopup {
-        id: album
-        zoom: page.view.zoom
+    Deferred {
+        fills: false
+        wanted: page.view.zoom.isOpen
+
+        AlbumPopup {
+            anchorItem: page.zoomAnchor
+            zoom: page.view.zoom
+        }
     }
 }

@@ -10,9 +10,12 @@ EntryFrame {
 
     required property GridScreen view
 
+    property Item policiesAnchor
+    property string policiesHeading
+
     function showPolicies(row: int, anchor: Item, itemName: string) {
-        policies.anchorItem = anchor
-        policies.heading = qsTr("بونص %1").arg(itemName)
+        policiesAnchor = anchor
+        policiesHeading = qsTr("بونص %1").arg(itemName)
         view.showPolicies(row)
     }
 
@@ -65,25 +68,31 @@ EntryFrame {
             }
         }
     }
-    CalloutPopup {
-        id: policies
-        objectName: "AlertMe1"
-        callout: page.view.policyList
-        width: 352
+    Deferred {
+        fills: false
+        wanted: page.view.policyList.isOpen
 
-        DataGrid {
-            objectName: "partiesGrid"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 232
-            model: page.view.policies
-            emptyText: qsTr("لا بونص لهذا الصنف")
-            columns: [
-                GridColumn { role: "amount"; title: qsTr("من كمية") },
-                GridColumn { role: "bonose"; title: qsTr("البونص"); bold: true }
-            ]
-        }
-        PopupCloseButton {
+        CalloutPopup {
+            objectName: "AlertMe1"
+            anchorItem: page.policiesAnchor
+            heading: page.policiesHeading
             callout: page.view.policyList
+            width: 352
+
+            DataGrid {
+                objectName: "partiesGrid"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 232
+                model: page.view.policies
+                emptyText: qsTr("لا بونص لهذا الصنف")
+                columns: [
+                    GridColumn { role: "amount"; title: qsTr("من كمية") },
+                    GridColumn { role: "bonose"; title: qsTr("البونص"); bold: true }
+                ]
+            }
+            PopupCloseButton {
+                callout: page.view.policyList
+            }
         }
     }
 }
