@@ -12,8 +12,16 @@ Item {
     property bool fills: true
     property QtObject object
 
+    // Made just after the window's next frame even if not yet wanted: ready before a hand can tap, without
+    // holding back the frame that shows the page.
+    property bool ahead: false
+
     function make() {
-        if (!wanted || object)
+        if (wanted)
+            build()
+    }
+    function build() {
+        if (object)
             return
         object = fills ? component.createObject(root, {
                              width: Qt.binding(() => root.width),
@@ -27,5 +35,14 @@ Item {
     Layout.fillHeight: (object as Item)?.Layout.fillHeight ?? false
     Layout.preferredWidth: (object as Item)?.Layout.preferredWidth ?? -1
     onWantedChanged: make()
+    Connections {
+        target: root.ahead && !root.object ? root.Window.window : null
+        function onFrameSwapped() { soon.start() }
+    }
+    Timer {
+        id: soon
+        interval: 0
+        onTriggered: root.build()
+    }
     Component.onCompleted: make()
 }

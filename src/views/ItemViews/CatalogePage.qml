@@ -24,6 +24,7 @@ ScreenPage {
         Deferred {
             anchors.fill: parent
             wanted: !page.view.onFirstPage
+            ahead: true
 
             ZoomGrid {
                 anchors.fill: parent

@@ -17,6 +17,7 @@ EntryFrame {
         view: page.view
         panel: Deferred {
             wanted: !page.view.onFirstPage
+            ahead: true
 
             EntryCard {
                 panel: page.view.panel
@@ -27,6 +28,7 @@ EntryFrame {
         Deferred {
             anchors.fill: parent
             wanted: !page.view.onFirstPage
+            ahead: true
 
             ZoomGrid {
                 anchors.fill: parent

@@ -20,6 +20,7 @@ EntryFrame {
         allItemsText: qsTr("كل الأصناف (%1)").arg(page.view.count)
         panel: Deferred {
             wanted: !page.view.onFirstPage
+            ahead: true
 
             EntryCard {
                 panel: page.view.panel
@@ -29,6 +30,7 @@ EntryFrame {
         Deferred {
             anchors.fill: parent
             wanted: !page.view.onFirstPage
+            ahead: true
 
             ColumnLayout {
                 anchors.fill: parent

@@ -35,6 +35,7 @@ Item {
         ]
         panel: Deferred {
             wanted: !page.view.onFirstPage
+            ahead: true
 
             EntryCard {
                 panel: page.view.panel
@@ -46,6 +47,7 @@ Item {
         Deferred {
             anchors.fill: parent
             wanted: !page.view.onFirstPage
+            ahead: true
 
             TileGrid {
                 id: tiles

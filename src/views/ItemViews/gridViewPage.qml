@@ -33,6 +33,7 @@ EntryFrame {
         }
         panel: Deferred {
             wanted: !page.view.onFirstPage
+            ahead: true
 
             EntryCard {
                 panel: page.view.panel
@@ -43,6 +44,7 @@ EntryFrame {
         Deferred {
             anchors.fill: parent
             wanted: !page.view.onFirstPage
+            ahead: true
 
             TileGrid {
                 anchors.fill: parent
