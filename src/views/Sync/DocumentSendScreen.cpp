@@ -7,9 +7,9 @@
 #include "HtmlExport.h"
 #include "Messages.h"
 #include "StoredDocuments.h"
+#include "WholeFile.h"
 
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -25,11 +25,14 @@ Rows withTicks(Rows documents, bool ticked)
 void writeFileWithUTF8Bom(const HtmlExportFile &page, const std::function<void()> &written)
 {
     FileDialogs::instance().askWhereToSave(page.proposedName, [=](const QString &path) {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(page.bytes) == page.bytes.size() && file.commit())
+        WholeFile file(path);
+        if (file.open())
+            file.write(page.bytes);
+        if (const QString failure = file.commit(); failure.isEmpty())
             written();
         else
-            Messages::showFailure(DocumentSendScreen::tr("تعذّرت كتابة ملف التصدير."), file.errorString());
+            Messages::showFailure(DocumentSendScreen::tr("تعذّرت كتابة ملف التصدير، ولم يُسجَّل شيء كمُرسل."),
+                                  failure);
     });
 }
 

@@ -4,7 +4,38 @@
 #include "StandInServer.h"
 #include "TestApp.h"
 
+#include <sys/mount.h>
+
 namespace {
+
+/// A folder on a disk of its own, which holds two pages.
+struct SmallDisk {
+    SmallDisk() : isMounted(mount("tmpfs", folder.path().toUtf8(), "tmpfs", 0, "size=8k") == 0) {}
+    ~SmallDisk()
+    {
+        if (isMounted)
+            umount(folder.path().toUtf8());
+    }
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+    /// Takes what room is left.
+    void fill() const
+    {
+        QFile filler(path("filler"));
+        if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            while (filler.write(QByteArray(512, 'x')) == 512) {
+            }
+    }
+
+    QTemporaryDir folder;
+    bool isMounted;
+};
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 struct UploadApp : TestApp {
     explicit UploadApp(bool deleteAfterSend = false, bool exportOnSending = false)
@@ -230,6 +261,32 @@ private slots:
         QCOMPARE(app.message(), "كُتب في الملف 2 من المستندات، وسُجّل 2 منها كمُرسل.");
         QCOMPARE(app.query("SELECT Status, Sign FROM Header WHERE Type = 'O'"), "0|s\n1|\n1|");
         QCOMPARE(app.column("partiesGrid", "checked"), QStringList{"false"});
+    }
+
+    void aFullDiskKeepsTheEarlierExportAndMarksNothing()
+    {
+        const SmallDisk disk;
+        if (!disk.isMounted)
+            QSKIP("Only root may mount the small disk that this needs.");
+        QFile earlier(disk.path("Orders.HTML"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        earlier.close();
+        disk.fill();
+
+        UploadApp app;
+        app.dialogs.savePath = disk.path("Orders.HTML");
+        app.openHub();
+        app.tap("CmdExport");
+        QCOMPARE(app.message(), "تعذّرت كتابة ملف التصدير، ولم يُسجَّل شيء كمُرسل.");
+        QCOMPARE(app.unsent(), "1 2 3");
+        QCOMPARE(app.query("SELECT count(*) FROM Header WHERE Sign = 's'"), "4");
+        QCOMPARE(contentOf(disk.path("Orders.HTML")), "earlier");
+        QCOMPARE(QDir(disk.folder.path()).entryList(QDir::Files).join(' '), "filler Orders.HTML");
+
+        QFile::remove(disk.path("filler"));
+        app.tap("CmdExport");
+        QCOMPARE(app.unsent(), "");
+        QVERIFY(contentOf(disk.path("Orders.HTML")).size() > 1000);
     }
 
     void theExportReplacesNoFileUnasked()
