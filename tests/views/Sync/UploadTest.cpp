@@ -359,7 +359,10 @@ private slots:
         app.openHub();
         app.property("Tab", "navigator").value<QObject *>()->setProperty("selectedIndex", 2);
         app.look("SendAllInvoicesView");
-        for (const auto &[reply, state] : {std::pair{"Error", "0|s"}, {"<Done/>", "1|s"}}) {
+        for (const auto &[reply, state] : {std::pair{"Error", "0|s"},
+                                           {"<Done/>", "0|s"},
+                                           {"<R><Order><Code>2</Code></Order></R>", "0|s"},
+                                           {"<R><Order><Code>1</Code></Order></R>", "1|s"}}) {
             app.server.answer("SaveOrders", reply);
             app.tap("Cmd");
             app.awaitAnswer();
@@ -383,6 +386,84 @@ private slots:
         app.server.release();
         app.awaitAnswer();
         QCOMPARE(app.query("SELECT Sync, Sign1 FROM Customers WHERE Code >= 100"), "0|\n0|\n1|s");
+    }
+
+    void onlyTheCustomersThatTheAnswerNamesAreMarked_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("left");
+        QTest::addRow("none taken") << "<Saved />" << "700000 700001 700002";
+        QTest::addRow("one named") << "<R><Customer><Code> 700000 </Code></Customer></R>" << "700001 700002";
+        QTest::addRow("named by their old codes")
+            << "<R><Customer><Code>55</Code><OldCode>700002</OldCode></Customer>"
+               "<Customer><Code>700001</Code></Customer></R>"
+            << "700000";
+        QTest::addRow("none named") << "<R><Customer/></R>" << "";
+    }
+
+    void onlyTheCustomersThatTheAnswerNamesAreMarked()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, left);
+        UploadApp app;
+        app.sql(R"(INSERT INTO Customers (Code, Name, Sync, Sign1, Sign2) VALUES
+                       (700000, 'a', 1, 's', 's'), (700001, 'b', 1, 's', 's'), (700002, 'c', 1, 's', 's');
+                   INSERT INTO SalesManCustomers (Customer) VALUES (700000), (700001), (700002))");
+        app.server.answer("SaveNewCustomers", reply);
+        app.openHub("OpenSendNewCustomers");
+        app.tap("CmdAdd");
+        app.awaitAnswer();
+        const QString waiting = "SELECT Code FROM Customers WHERE Sync = 1 AND Sign1 = 's' AND Sign2 = 's'";
+        QCOMPARE(app.query(waiting).replace('\n', ' '), left);
+        QCOMPARE(app.column("Lst", "code").join(' '), left);
+        QCOMPARE(app.query("SELECT count(*) FROM Customers WHERE Sync = 0 AND Sign1 = ''"),
+                 QString::number(3 - (left.isEmpty() ? 0 : left.split(' ').size())));
+        if (!left.isEmpty())
+            QVERIFY(app.message().contains("من 3"));
+    }
+
+    void aCustomerChangedWhileHisUploadIsUnansweredStillWaits()
+    {
+        UploadApp app;
+        app.sql(R"(INSERT INTO Customers (Code, Name, Telephone, Sync, Sts) VALUES
+                       (700000, 'مخبز الريف', '0791', 1, 1), (700001, 'b', '0792', 1, 1);
+                   INSERT INTO SalesManCustomers (Customer) VALUES (700000), (700001))");
+        app.server.spoil("SaveNewCustomers", StandInServer::Stall);
+        app.openHub("OpenSendNewCustomers");
+        app.tap("CmdAdd");
+        app.awaitCall("SaveNewCustomers");
+        app.sql("UPDATE Customers SET Telephone = '0795' WHERE Code = 700000");
+        app.server.release();
+        app.awaitAnswer();
+        QCOMPARE(app.query("SELECT Code, Telephone FROM Customers WHERE Sync = 1"), "700000|0795");
+        QCOMPARE(app.message(), "أُرسل 1 من 2، والباقي ما زال بانتظار الإرسال.");
+    }
+
+    void onlyThePhotographsThatTheAnswerNamesLeave_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("said");
+        QTest::addRow("none taken") << "<Saved />" << "a b b"
+                                    << "أُرسل 0 من 3، والباقي ما زال بانتظار الإرسال.";
+        QTest::addRow("one named") << "<R><Order><Img>b</Img></Order></R>" << "a b"
+                                   << "أُرسل 1 من 3، والباقي ما زال بانتظار الإرسال.";
+        QTest::addRow("none named") << "<R><Order><Code/></Order></R>" << "" << "اكتمل الإرسال: 3 من 3.";
+    }
+
+    void onlyThePhotographsThatTheAnswerNamesLeave()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, left);
+        QFETCH(QString, said);
+        UploadApp app;
+        app.sql("INSERT INTO CustomerImages VALUES (7, 'a', 0), (7, 'b', 0), (7, 'b', 0)");
+        app.server.answer("SaveOrders", reply);
+        app.openHub("OpenSendAttView");
+        app.send();
+        app.awaitAnswer();
+        QCOMPARE(app.query("SELECT Img FROM CustomerImages").replace('\n', ' '), left);
+        QCOMPARE(app.message(), said);
     }
 
     void aPhotographIsKeptAndUploaded()
