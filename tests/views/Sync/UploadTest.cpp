@@ -378,7 +378,8 @@ private slots:
                    INSERT INTO SalesManCustomers (Customer) VALUES (100))");
         app.server.spoil("SaveNewCustomers", StandInServer::Stall);
         app.openHub("OpenSendNewCustomers");
-        QCOMPARE(app.count("Lst"), 1);
+        // One made in the local editor is on no route, and waits all the same.
+        QCOMPARE(app.column("Lst", "code").join(' '), "100 101");
         app.look("SendNewCustomers");
         app.tap("CmdAdd");
         app.awaitCall("SaveNewCustomers");
