@@ -393,13 +393,16 @@ private slots:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("left");
-        QTest::addRow("none taken") << "<Saved />" << "700000 700001 700002";
-        QTest::addRow("one named") << "<R><Customer><Code> 700000 </Code></Customer></R>" << "700001 700002";
+        QTest::addRow("none taken") << "<Saved />"
+                                    << "700000 700001 700002";
+        QTest::addRow("one named") << "<R><Customer><Code> 700000 </Code></Customer></R>"
+                                   << "700001 700002";
         QTest::addRow("named by their old codes")
             << "<R><Customer><Code>55</Code><OldCode>700002</OldCode></Customer>"
                "<Customer><Code>700001</Code></Customer></R>"
             << "700000";
-        QTest::addRow("none named") << "<R><Customer/></R>" << "";
+        QTest::addRow("none named") << "<R><Customer/></R>"
+                                    << "";
     }
 
     void onlyTheCustomersThatTheAnswerNamesAreMarked()
@@ -445,11 +448,15 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("said");
-        QTest::addRow("none taken") << "<Saved />" << "a b b"
+        QTest::addRow("none taken") << "<Saved />"
+                                    << "a b b"
                                     << "أُرسل 0 من 3، والباقي ما زال بانتظار الإرسال.";
-        QTest::addRow("one named") << "<R><Order><Img>b</Img></Order></R>" << "a b"
+        QTest::addRow("one named") << "<R><Order><Img>b</Img></Order></R>"
+                                   << "a b"
                                    << "أُرسل 1 من 3، والباقي ما زال بانتظار الإرسال.";
-        QTest::addRow("none named") << "<R><Order><Code/></Order></R>" << "" << "اكتمل الإرسال: 3 من 3.";
+        QTest::addRow("none named") << "<R><Order><Code/></Order></R>"
+                                    << ""
+                                    << "اكتمل الإرسال: 3 من 3.";
     }
 
     void onlyThePhotographsThatTheAnswerNamesLeave()
