@@ -142,7 +142,9 @@ public:
         stockDevice(*this, m_server.company);
         m_server.attach(database());
         sql("UPDATE DeviceInfo SET DeleteAfterSend = " + QString::number(dice.below(2)));
-        sql("INSERT INTO CustomerImages SELECT Code, 'file:///a.jpg', 0 FROM Customers LIMIT 2");
+        // Enough that the server's answer can take some and leave others.
+        sql(R"(INSERT INTO CustomerImages SELECT Code, 'file:///a' || rowid || '.jpg', 0 FROM Customers LIMIT 3;
+               INSERT INTO Customers (Code, Name, Sync) VALUES (900002, 'b', 1), (900003, 'c', 1))");
         dialogs.root = dataDir();
         dialogs.savePath = dataDir() + "/saved.xml";
         dialogs.picturePath = m_camera.file.toLocalFile();
