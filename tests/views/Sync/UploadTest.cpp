@@ -278,6 +278,7 @@ private slots:
         app.openHub();
         app.tap("CmdExport");
         QCOMPARE(app.message(), "تعذّرت كتابة ملف التصدير، ولم يُسجَّل شيء كمُرسل.");
+        app.look("SendAllOrdersView-diskFull");
         QCOMPARE(app.unsent(), "1 2 3");
         QCOMPARE(app.query("SELECT count(*) FROM Header WHERE Sign = 's'"), "4");
         QCOMPARE(contentOf(disk.path("Orders.HTML")), "earlier");
@@ -441,6 +442,7 @@ private slots:
         app.awaitAnswer();
         QCOMPARE(app.query("SELECT Code, Telephone FROM Customers WHERE Sync = 1"), "700000|0795");
         QCOMPARE(app.message(), "أُرسل 1 من 2، والباقي ما زال بانتظار الإرسال.");
+        app.look("SendNewCustomers-partly");
     }
 
     void onlyThePhotographsThatTheAnswerNamesLeave_data()
