@@ -1,41 +1,11 @@
 // Whatever happens to a send, exactly the documents that the server did not accept stay unsent.
 #include "Errands.h"
 #include "FileChooser.h"
+#include "SmallDisk.h"
 #include "StandInServer.h"
 #include "TestApp.h"
 
-#include <sys/mount.h>
-
 namespace {
-
-/// A folder on a disk of its own, which holds two pages.
-struct SmallDisk {
-    SmallDisk() : isMounted(mount("tmpfs", folder.path().toUtf8(), "tmpfs", 0, "size=8k") == 0) {}
-    ~SmallDisk()
-    {
-        if (isMounted)
-            umount(folder.path().toUtf8());
-    }
-
-    QString path(const QString &name) const { return folder.filePath(name); }
-    /// Takes what room is left.
-    void fill() const
-    {
-        QFile filler(path("filler"));
-        if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            while (filler.write(QByteArray(512, 'x')) == 512) {
-            }
-    }
-
-    QTemporaryDir folder;
-    bool isMounted;
-};
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct UploadApp : TestApp {
     explicit UploadApp(bool deleteAfterSend = false, bool exportOnSending = false)
@@ -268,9 +238,7 @@ private slots:
         const SmallDisk disk;
         if (!disk.isMounted)
             QSKIP("Only root may mount the small disk that this needs.");
-        QFile earlier(disk.path("Orders.HTML"));
-        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
-        earlier.close();
+        disk.put("Orders.HTML", "earlier");
         disk.fill();
 
         UploadApp app;
@@ -281,13 +249,13 @@ private slots:
         app.look("SendAllOrdersView-diskFull");
         QCOMPARE(app.unsent(), "1 2 3");
         QCOMPARE(app.query("SELECT count(*) FROM Header WHERE Sign = 's'"), "4");
-        QCOMPARE(contentOf(disk.path("Orders.HTML")), "earlier");
-        QCOMPARE(QDir(disk.folder.path()).entryList(QDir::Files).join(' '), "filler Orders.HTML");
+        QCOMPARE(disk.contentOf("Orders.HTML"), "earlier");
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files).join(' '), "filler Orders.HTML");
 
         QFile::remove(disk.path("filler"));
         app.tap("CmdExport");
         QCOMPARE(app.unsent(), "");
-        QVERIFY(contentOf(disk.path("Orders.HTML")).size() > 1000);
+        QVERIFY(disk.contentOf("Orders.HTML").size() > 1000);
     }
 
     void theExportReplacesNoFileUnasked()
