@@ -171,6 +171,7 @@ private slots:
         app.tap("CmdDownload");
         app.waitUntil([&] { return !app.message().isEmpty(); });
         QCOMPARE(app.message(), "تعذّر تنزيل الملف.");
+        QCOMPARE(app.application.messages().detail(), "No space left on device");
         QCOMPARE(disk.contentOf("1.xml"), "earlier");
         QCOMPARE(QDir(disk.path()).entryList(QDir::Files).join(' '), "1.xml filler");
     }
