@@ -159,11 +159,9 @@ private slots:
 
     void aDownloadOntoAFullDiskKeepsTheEarlierFile()
     {
-        const SmallDisk disk;
+        const SmallDisk disk("1.xml", "earlier");
         if (!disk.isMounted)
             QSKIP("Only root may mount the small disk that this needs.");
-        disk.put("1.xml", "earlier");
-        disk.fill();
         StandInServer server;
         TestApp app([&] { server.attach(database()); });
         app.dialogs.savePath = disk.path("1.xml");
@@ -173,7 +171,7 @@ private slots:
         QCOMPARE(app.message(), "تعذّر تنزيل الملف.");
         QCOMPARE(app.application.messages().detail(), "No space left on device");
         QCOMPARE(disk.contentOf("1.xml"), "earlier");
-        QCOMPARE(QDir(disk.path()).entryList(QDir::Files).join(' '), "1.xml filler");
+        QCOMPARE(disk.files(), "1.xml filler");
     }
 
     void thePackagedFileLoads()

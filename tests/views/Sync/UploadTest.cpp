@@ -235,11 +235,9 @@ private slots:
 
     void aFullDiskKeepsTheEarlierExportAndMarksNothing()
     {
-        const SmallDisk disk;
+        const SmallDisk disk("Orders.HTML", "earlier");
         if (!disk.isMounted)
             QSKIP("Only root may mount the small disk that this needs.");
-        disk.put("Orders.HTML", "earlier");
-        disk.fill();
 
         UploadApp app;
         app.dialogs.savePath = disk.path("Orders.HTML");
@@ -250,9 +248,9 @@ private slots:
         QCOMPARE(app.unsent(), "1 2 3");
         QCOMPARE(app.query("SELECT count(*) FROM Header WHERE Sign = 's'"), "4");
         QCOMPARE(disk.contentOf("Orders.HTML"), "earlier");
-        QCOMPARE(QDir(disk.path()).entryList(QDir::Files).join(' '), "filler Orders.HTML");
+        QCOMPARE(disk.files(), "filler Orders.HTML");
 
-        QFile::remove(disk.path("filler"));
+        disk.makeRoom();
         app.tap("CmdExport");
         QCOMPARE(app.unsent(), "");
         QVERIFY(disk.contentOf("Orders.HTML").size() > 1000);
