@@ -403,7 +403,12 @@ private slots:
         app.openHub("OpenSendNewCustomers");
         app.tap("CmdAdd");
         app.awaitCall("SaveNewCustomers");
-        app.sql("UPDATE Customers SET Telephone = '0795' WHERE Code = 700000");
+        app.tap("CmdBack");
+        app.tap("OpenCustomerView");
+        app.tap(QStringLiteral("Lst/%1").arg(app.column("Lst", "code").indexOf("700000")));
+        app.tap("CmdEdit");
+        app.type("TxtTelephone", "0795");
+        app.tap("CmdSave");
         app.server.release();
         app.awaitAnswer();
         QCOMPARE(app.query("SELECT Code, Telephone FROM Customers WHERE Sync = 1"), "700000|0795");
