@@ -410,7 +410,7 @@ private slots:
         app.type("TxtTelephone", "0795");
         app.tap("CmdSave");
         app.server.release();
-        app.awaitAnswer();
+        app.waitUntil([&] { return app.message().contains("من 2"); });
         QCOMPARE(app.query("SELECT Code, Telephone FROM Customers WHERE Sync = 1"), "700000|0795");
         QCOMPARE(app.message(), "أُرسل 1 من 2، والباقي ما زال بانتظار الإرسال.");
         app.look("SendNewCustomers-partly");
