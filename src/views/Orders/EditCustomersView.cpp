@@ -6,8 +6,6 @@
 #include "Database.h"
 #include "Messages.h"
 #include "Numbers.h"
-#include "Order.h"
-#include "Payment.h"
 #include "TypedText.h"
 
 #include <cmath>
@@ -47,11 +45,6 @@ void EditCustomersView::save()
     } else if (changed == CustomerChange::Nameless) {
         Messages::showFailure(tr("أدخل اسم الزبون."));
     } else {
-        // The open document and every screen of his go on under the new code.
-        if (Order::Ord.Hdr.Customer == old)
-            Order::Ord.Hdr.Customer = code;
-        if (Payment::Pay && Payment::Pay->Hdr.Customer == old)
-            Payment::Pay->Hdr.Customer = code;
         if (code != old)
             renumberCustomer(old, code);
         auto *dashboard = hostAs<CustomerHost>();
