@@ -21,8 +21,9 @@ Rows withTicks(Rows documents, bool ticked)
     return documents;
 }
 
-/// `written` runs only when the whole file stands where the salesman wants it.
-void writeFileWithUTF8Bom(const HtmlExportFile &page, const std::function<void()> &written)
+/// `written` runs only when the whole file stands where the salesman wants it; otherwise he is told `failed`.
+void writeFileWithUTF8Bom(const HtmlExportFile &page, const std::function<void()> &written,
+                          const QString &failed)
 {
     FileDialogs::instance().askWhereToSave(page.proposedName, [=](const QString &path) {
         WholeFile file(path);
@@ -31,8 +32,7 @@ void writeFileWithUTF8Bom(const HtmlExportFile &page, const std::function<void()
         if (const QString failure = file.commit(); failure.isEmpty())
             written();
         else
-            Messages::showFailure(DocumentSendScreen::tr("تعذّرت كتابة ملف التصدير، ولم يُسجَّل شيء كمُرسل."),
-                                  failure);
+            Messages::showFailure(failed, failure);
     });
 }
 
@@ -54,7 +54,8 @@ void DocumentSendScreen::ExportFile()
         m_warning.clear();
         showError({});
         writeFileWithUTF8Bom(
-            htmlExport(kind(), documents), [documents, type = kind(), screen = QPointer(this)] {
+            htmlExport(kind(), documents),
+            [documents, type = kind(), screen = QPointer(this)] {
                 qsizetype marked = 0;
                 // One that was sent or changed meanwhile was written, yet is not marked.
                 if (tryWrite(tr("كُتب الملف وتعذّر تسجيل مستنداته كمُرسلة."),
@@ -64,7 +65,8 @@ void DocumentSendScreen::ExportFile()
                                               .arg(marked));
                 if (screen && screen->isActive())
                     screen->list(false);
-            });
+            },
+            tr("تعذّرت كتابة ملف التصدير، ولم يُسجَّل شيء كمُرسل."));
     } catch (const DatabaseError &error) {
         showError(error.message());
     }
@@ -95,8 +97,8 @@ std::function<void()> DocumentSendScreen::whenAnswered()
         const QList<int> codes = screen && screen->isActive() ? screen->tickedCodes() : uploaded;
         try {
             writeFileWithUTF8Bom(
-                htmlExport(type, loadOutgoing(database(), type, codes, ItemDetails::NamesAndBarCodes)),
-                [] {});
+                htmlExport(type, loadOutgoing(database(), type, codes, ItemDetails::NamesAndBarCodes)), [] {},
+                tr("تعذّرت كتابة ملف التصدير."));
         } catch (const DatabaseError &error) {
             // Later, or the word on the upload would take its place at once.
             QTimer::singleShot(
