@@ -54,6 +54,7 @@ Rows takenBy(const QStringList &named, const Rows &sent, const std::function<QSt
     if (std::ranges::all_of(named, &QString::isNull))
         return sent;
     QStringList left = named;
+    left.removeIf([](const QString &code) { return code.isNull(); });
     Rows taken;
     for (const Row &row : sent) {
         if (left.removeOne(key(row)))
