@@ -260,6 +260,7 @@ private slots:
         app.back();
         QCOMPARE(app.screen(), "CustomerView");
         QCOMPARE(listed(app), "7 9 300005");
+        app.look("CustomerView-warehouseDropped");
         app.type("TxtName", "الحي");
         QCOMPARE(listed(app), "300005");
         app.tap("CmdHome");
