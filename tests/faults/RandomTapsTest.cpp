@@ -227,6 +227,8 @@ private:
         QString answer;
         for (const XmlElement &element : XmlElement::parse(upload).children) {
             const QString key = keyOf(element);
+            // Sent again, so the device has done with the damaged answer that it had of it.
+            m_garbled.remove(key);
             if (fate == Fate::Garbled)
                 m_garbled.insert(key);
             if (m_dice.oneIn(4)) {
@@ -277,9 +279,11 @@ private:
         m_app->tap(m_dice.pick(std::array{"OpenSendAllOrdersView", "OpenSendAllRetuenSalesView",
                                           "OpenSendAllPaymentsView", "OpenSendAllCount",
                                           "OpenSendNewCustomers", "OpenSendAttView"}));
-        // The warehouses may be held back.
-        m_server.release();
-        QTest::qWait(20);
+        // The warehouses may be held back, or not come at all.
+        for (int wait = 0; wait < 10 && m_app->shows("WHL") && m_app->count("WHL") == 0; ++wait) {
+            m_server.release();
+            QTest::qWait(20);
+        }
         if (m_app->shows("WHL") && m_app->count("WHL") > 0)
             m_app->tap("WHL/0");
         m_app->tap(m_app->shows("CmdAdd") ? "CmdAdd" : "Cmd");
@@ -394,6 +398,7 @@ private:
                 taken.removeFirst();
             else
                 taken.clear();
+            m_garbled.remove(key);
         }
     }
 
@@ -485,7 +490,8 @@ private:
     std::optional<UnreadableFile> m_maintained;
     /// What the server accepted and said so, by key, as it was sent, until the device takes it off.
     QHash<QString, QStringList> m_accepted;
-    /// What the server was sent while its answer came back damaged, which may name any of it.
+    /// What the server was sent while its answer came back damaged, which may name any of it, until it is
+    /// sent again or taken off.
     QSet<QString> m_garbled;
     QString m_twice;
     StillCamera m_camera{dataDir()};
