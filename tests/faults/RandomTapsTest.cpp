@@ -416,7 +416,8 @@ private:
                        "FROM StockTransactions WHERE Type = ? AND Code = ?",
                        {key.first(), key.last()})
                 .toDouble();
-        if (std::abs(stored - orderTotal(*m_shown)) > 0.005)
+        // Past some billions a double no longer holds every cent.
+        if (std::abs(stored - orderTotal(*m_shown)) > std::max(0.005, std::abs(stored) * 1e-12))
             QFAIL(qPrintable(QStringLiteral("%1 was stored worth %2, while the checkout showed %3")
                                  .arg(document)
                                  .arg(stored)
