@@ -74,7 +74,9 @@ private:
     void readWarehouse();
     void markWarehouse();
     void showTotals();
-    void continueAfter(const Header &stored, int nextOrderCode);
+    void continueAfter(const Header &stored, int nextOrderCode, const QList<double> &orderPrices);
+    /// The prices that an order of the count's customer proposes for its lines, in their order.
+    static QList<double> pricesOfOrder(const Header &count);
 
     DocumentLines m_lines;
     RowModel m_warehouses{"Name"};
