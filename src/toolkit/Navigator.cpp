@@ -6,13 +6,9 @@
 
 Navigator::Navigator(View *host) : QObject(host) {}
 
-#include <QElapsedTimer>
-double probeCreate = 0, probeActivate = 0, probeAnnounce = 0;
 void Navigator::push(ScreenId screen, const ScreenData &data)
 {
-    QElapsedTimer t; t.start();
     View *view = create(screen, data);
-    probeCreate = t.nsecsElapsed() / 1e6;
     if (!view) {
         qWarning("No screen is registered as %s", screen.name);
         return;
@@ -82,7 +78,6 @@ void Navigator::settle()
 {
     if (m_settling)
         return;
-    QElapsedTimer ta; ta.start();
     {
         const QScopedValueRollback settling(m_settling, true);
         const auto wanted = [this] { return !host() || host()->isActive() ? current() : nullptr; };
@@ -95,11 +90,8 @@ void Navigator::settle()
             }
         }
     }
-    probeActivate = ta.nsecsElapsed() / 1e6;
-    QElapsedTimer t; t.start();
     if (std::exchange(m_announced, current()) != current())
         emit currentChanged();
-    probeAnnounce = t.nsecsElapsed() / 1e6;
 
     // Later, because a popped view is usually still running the handler that popped it.
     for (View *view : std::exchange(m_popped, {}))
