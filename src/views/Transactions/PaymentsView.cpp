@@ -43,6 +43,11 @@ PaymentsView::PaymentsView()
         m_fields.insert(field, text);
         emit formChanged();
     });
+    // The keys show in the field, and a cancel gives the field back what it held.
+    connect(&Calculator, &Keypad::keyed, this, [this](const QString &text) {
+        m_fields.insert(Calculator.field(), text);
+        emit formChanged();
+    });
 }
 
 QString PaymentsView::discount() const
@@ -93,6 +98,20 @@ void PaymentsView::save()
     Messages::showSuccess(tr("حُفظ سند القبض رقم %1.").arg(header.Code));
     Payment::Pay.reset();
     goBack();
+}
+
+void PaymentsView::leave()
+{
+    if (!m_leaving.asksBeforeLeaving(*this))
+        goBack();
+}
+
+bool PaymentsView::Leaving::asksBeforeLeaving(const View &)
+{
+    if (!Payment::Pay || Payment::Pay->Trans.isEmpty())
+        return false;
+    open();
+    return true;
 }
 
 void PaymentsView::activate()

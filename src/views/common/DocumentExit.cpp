@@ -31,6 +31,15 @@ void DocumentExit::Checkback()
         open();
 }
 
+bool DocumentExit::asksBeforeLeaving(const View &next)
+{
+    const auto *goesOn = next.findChild<DocumentExit *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!m_asks || Order::Ord.Hdr.Status != DocumentStatus::Open || (goesOn && goesOn->m_asks))
+        return false;
+    open();
+    return true;
+}
+
 void DocumentExit::leave()
 {
     const Header &header = Order::Ord.Hdr;

@@ -195,7 +195,11 @@ private slots:
             QCOMPARE(Order::Ord.Hdr.Code, expected.code);
             QCOMPARE(Order::Ord.Hdr.Discount, 5);
             QCOMPARE(Connection::ActiveIndex, expected.entryMode);
+            // The back action asks of a document as the back button does.
             app.back();
+            if (app.shows("ConfirmExit"))
+                app.tap("CmdConfirm");
+            QCOMPARE(app.screen(), "CustomerDashBoardView");
         }
     }
 
@@ -214,6 +218,7 @@ private slots:
         choose(app, "طلبية");
         QCOMPARE(Order::Ord.Hdr.CustName, "فرع 2");
         app.back();
+        app.tap("CmdConfirm");
         QCOMPARE(app.text("LblCustomer"), "سوبرماركت الأمل");
 
         app.tap("LblCustomer");
@@ -354,6 +359,7 @@ private slots:
         // Deleted, he gets no new document.
         app.sql("DELETE FROM Customers WHERE Code = 900");
         app.back();
+        app.tap("CmdConfirm");
         choose(app, "طلبية");
         QCOMPARE(app.screen(), "CustomerDashBoardView");
     }

@@ -71,6 +71,35 @@ private slots:
                                                              "1|P|195|1|555|29/02/2028|12|4||-1|1");
     }
 
+    void aReceiptWithPaymentsIsLeftOnlyWhenAsked()
+    {
+        ReceiptApp app;
+        app.back();
+        QCOMPARE(app.screen(), "VendaroHomeView");
+
+        app.push(Screen::PaymentsView, {.Cod = "بقالة النور", .value = 7});
+        app.keyIn("TxtAmount", "100");
+        // A cancelled keypad gives the field back what it held, also after a clear.
+        app.keyIn("TxtAmount", "", "KeyCancel");
+        QCOMPARE(app.text("TxtAmount"), "100");
+        app.fillCheque();
+        app.type("TxtNoPayment", "3");
+        app.tap("CmdAdd");
+        QCOMPARE(app.count("dataGrid"), 3);
+        app.back();
+        QVERIFY(app.shows("ConfirmExit"));
+        app.look("PaymentsView-leave");
+        app.tap("CmdCancel");
+        app.tap("CmdBack");
+        QVERIFY(app.shows("ConfirmExit"));
+        app.back();
+        QCOMPARE(app.screen() + " " + app.text("dataGrid/2/amount"), "PaymentsView 195");
+        app.back();
+        app.tap("CmdConfirm");
+        QCOMPARE(app.screen(), "VendaroHomeView");
+        QCOMPARE(app.query("SELECT count(*) FROM Header"), "0");
+    }
+
     void aBadLineIsRefusedWithItsReason()
     {
         ReceiptApp app;

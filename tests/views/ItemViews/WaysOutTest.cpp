@@ -1,0 +1,64 @@
+// Every way out of a document that is being entered, and the second tap that lands on the next screen.
+#include "EntryFixture.h"
+
+namespace {
+
+void choose(TestApp &app, const QString &entry)
+{
+    app.tap(QStringLiteral("LstItems/%1").arg(app.column("LstItems", "txt").indexOf(entry)));
+}
+
+/// A visit of customer 7, and an order of 12 teas taken on the grid.
+void enterOrder(TestApp &app)
+{
+    app.tap("OpenCustomerView");
+    app.tap("Lst/0");
+    choose(app, "طلبية جدول");
+    app.tap("allitems");
+    app.tap("Lstm/0");
+    app.keyIn("TxtQty", "12");
+    QCOMPARE(lines(), "101:12+0@1.25=15");
+}
+
+} // namespace
+
+class WaysOutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theBackActionAsksAsTheBackButtonDoes()
+    {
+        TestApp app(smallCompany);
+        enterOrder(app);
+        app.back();
+        QVERIFY(app.shows("ConfirmExit"));
+        app.back();
+        QVERIFY(!app.shows("ConfirmExit"));
+        app.tap("CmdBack");
+        app.tap("CmdConfirm");
+        for (const ScreenId screen : {Screen::gridView, Screen::ItemView, Screen::Counting,
+                                      Screen::ListViewTab, Screen::CartView, Screen::ChecoutView}) {
+            app.push(screen);
+            const QString shown = app.screen();
+            app.back();
+            QVERIFY2(app.shows("ConfirmExit"), qPrintable(shown));
+            app.back();
+            QVERIFY(!app.shows("ConfirmExit"));
+            QCOMPARE(app.screen(), shown);
+            app.back();
+            app.tap("CmdConfirm");
+            QCOMPARE(app.screen(), "CustomerDashBoardView");
+            QCOMPARE(lines(), "101:12+0@1.25=15");
+        }
+
+        // Back to another screen of the document loses nothing, and asks nothing.
+        app.push(Screen::ChecoutView);
+        app.tap("OpenCartView");
+        app.tap("OpenListViewTab");
+        app.back();
+        app.back();
+        QCOMPARE(app.screen(), "ChecoutView");
+    }
+};
+
+VENDARO_TEST_MAIN(WaysOutTest)
+#include "WaysOutTest.moc"
