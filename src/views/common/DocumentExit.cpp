@@ -42,6 +42,7 @@ bool DocumentExit::asksBeforeLeaving(const View &next)
 
 void DocumentExit::leave()
 {
+    Order::Ord.left = true;
     const Header &header = Order::Ord.Hdr;
     // The document's screens are done with; back from the customer leads past them.
     m_owner->finish("CustomerDashBoardView");

@@ -1,4 +1,5 @@
 // Every way out of a document that is being entered, and the second tap that lands on the next screen.
+#include "DocumentExit.h"
 #include "EntryFixture.h"
 
 namespace {
@@ -57,6 +58,43 @@ private slots:
         app.back();
         app.back();
         QCOMPARE(app.screen(), "ChecoutView");
+    }
+
+    void aDashboardAsksBeforeItDropsEnteredLines()
+    {
+        TestApp app(smallCompany);
+        enterOrder(app);
+        // A dashboard over an order that nobody has left.
+        app.push(Screen::CustomerDashBoardView, customerRecord("بقالة الأمل", 7));
+        app.tap("Ext");
+        QVERIFY(app.shows("ConfirmReplace"));
+        app.look("CustomerDashBoardView-replace");
+        app.tap("CmdCancel");
+        choose(app, "تعداد");
+        app.tap("CmdCancel");
+        QCOMPARE(app.screen() + " " + Order::Ord.Hdr.Type + " " + lines(),
+                 "CustomerDashBoardView O 101:12+0@1.25=15");
+        choose(app, "دفعات");
+        QCOMPARE(app.screen(), "PaymentsView");
+        app.back();
+        choose(app, "تعداد");
+        app.tap("CmdConfirm");
+        QCOMPARE(app.screen() + " " + Order::Ord.Hdr.Type + " " + lines(), "Counting C ");
+
+        // What the salesman left when asked is not asked about again, and the offers say that it is gone.
+        app.tap("allitems");
+        app.tap("Lstm/0");
+        app.keyIn("TxtQty", "3");
+        app.tap("CmdBack");
+        app.tap("CmdConfirm");
+        app.push(Screen::Offerview);
+        QVERIFY(app.shows("LblNoDocument"));
+        app.back();
+        app.tap("Ext");
+        QCOMPARE(app.screen(), "VendaroHomeView");
+        // Nor is the visit that its end leaves an order.
+        app.push(Screen::Offerview);
+        QVERIFY(app.shows("LblNoDocument"));
     }
 };
 
