@@ -77,8 +77,10 @@ void VendaroMobile::openWindow(std::chrono::milliseconds splashTime)
     });
     m_engine->load(QUrl("qrc:/qt/qml/Vendaro/Views/MainWindow.qml"));
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
-    if (m_window)
+    if (m_window) {
         m_window->installEventFilter(this);
+        m_window->installEventFilter(&m_tapGuard);
+    }
 }
 
 bool VendaroMobile::eventFilter(QObject *watched, QEvent *event)

@@ -1,8 +1,12 @@
 #include "Driver.h"
 
 #include "ItemTree.h"
+#include "TapGuard.h"
 
 #include <QAbstractItemModel>
+#include <QGuiApplication>
+#include <QLineF>
+#include <QStyleHints>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -143,9 +147,30 @@ void Driver::tap(const QString &path)
     tapAt(reach(path));
 }
 
+void Driver::doubleTap(const QString &path)
+{
+    const QPoint position = reach(path);
+    press(position);
+    press(position);
+}
+
 void Driver::tapAt(QPoint position)
 {
+    const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    if (m_tappedAt.isValid() && TapGuard::changes() != m_changesAtTap &&
+        QLineF(position, m_tapped).length() < TapGuard::doubleTapDistance()) {
+        if (const qint64 left = interval + 1 - m_tappedAt.elapsed(); left > 0)
+            QTest::qWait(static_cast<int>(left));
+    }
+    press(position);
+}
+
+void Driver::press(QPoint position)
+{
     QTest::touchEvent(&window(), touchScreen()).press(0, position);
+    m_tapped = position;
+    m_tappedAt.start();
+    m_changesAtTap = TapGuard::changes();
     QTest::touchEvent(&window(), touchScreen()).release(0, position);
     settle();
 }

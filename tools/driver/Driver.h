@@ -3,6 +3,7 @@
 
 #include "VendaroMobile.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
 
@@ -46,8 +47,11 @@ public:
     /// One role of every row of the list's model.
     QStringList column(const QString &list, const char *role);
 
-    /// A tap on a disabled control is made, and does nothing.
+    /// A tap on a disabled control is made, and does nothing. A tap at the place of one that has just changed the
+    /// screen waits until a finger could mean it for the new screen.
     void tap(const QString &path);
+    /// Two taps at once, as a hurried finger makes them.
+    void doubleTap(const QString &path);
     /// Scrolls the control into view and says where to tap it.
     QPoint reach(const QString &path);
     void tapAt(QPoint position);
@@ -75,5 +79,10 @@ private:
     QQuickItem *find(const QString &path);
     QQuickItem *rowOf(QQuickItem *list, int row);
 
+    void press(QPoint position);
+
     VendaroMobile &m_application;
+    QPoint m_tapped;
+    QElapsedTimer m_tappedAt;
+    quint64 m_changesAtTap = 0;
 };

@@ -96,6 +96,18 @@ private slots:
         app.push(Screen::Offerview);
         QVERIFY(app.shows("LblNoDocument"));
     }
+
+    void aSecondTapStaysOnTheScreenItWasAimedAt()
+    {
+        TestApp app(smallCompany);
+        enterOrder(app);
+        app.tap("OpenCartView");
+        app.tap("CmdBack");
+        app.doubleTap("CmdConfirm");
+        QCOMPARE(app.screen() + " " + lines(), "CustomerDashBoardView 101:12+0@1.25=15");
+        app.doubleTap("Ext");
+        QCOMPARE(app.screen(), "VendaroHomeView");
+    }
 };
 
 VENDARO_TEST_MAIN(WaysOutTest)
