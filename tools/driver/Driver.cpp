@@ -6,8 +6,8 @@
 #include <QAbstractItemModel>
 #include <QGuiApplication>
 #include <QLineF>
-#include <QStyleHints>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTest>
 
 namespace {

@@ -47,8 +47,8 @@ public:
     /// One role of every row of the list's model.
     QStringList column(const QString &list, const char *role);
 
-    /// A tap on a disabled control is made, and does nothing. A tap at the place of one that has just changed the
-    /// screen waits until a finger could mean it for the new screen.
+    /// A tap on a disabled control is made, and does nothing. A tap at the place of one that has just changed
+    /// the screen waits until a finger could mean it for the new screen.
     void tap(const QString &path);
     /// Two taps at once, as a hurried finger makes them.
     void doubleTap(const QString &path);

@@ -164,6 +164,32 @@ private slots:
         QCOMPARE(shown(app, "code"), "3");
     }
 
+    void aStoredOrderLeftWithoutLinesIsDeletedOnlyWhenAsked()
+    {
+        TestApp app(company);
+        const QString stored = "SELECT count(*) FROM Header WHERE Type = 'O' AND Code = 1";
+        app.tap("OpenAllOrders");
+        app.tap("partiesGrid/0");
+        app.tap("CmdEdit");
+        app.tap("OpenCartView");
+        app.tap("CmdRemove");
+        app.tap("Lst/0");
+        app.tap("CmdRemove");
+        app.tap("OpenChecoutView");
+        QVERIFY(!app.isEnabled("CmdSave"));
+        QVERIFY(app.text("LblNotice").startsWith("لم يبق في الطلبية أصناف"));
+        app.look("ChecoutView-nolines");
+        app.tap("CmdDelete");
+        app.tap("CmdCancel");
+        QCOMPARE(app.query(stored), "1");
+        app.tap("CmdDelete");
+        app.tap("CmdConfirm");
+        QCOMPARE(app.query(stored) +
+                     app.query("SELECT count(*) FROM StockTransactions WHERE Type = 'O' AND Code = 1"),
+                 "00");
+        QCOMPARE(app.message(), "تم حذف الطلبية رقم 1.");
+    }
+
     void aStoredOrderIsChangedUnderItsOwnCode()
     {
         TestApp app(company);
