@@ -133,12 +133,16 @@ void CustomerDashBoardView::choose(int row)
 
 void CustomerDashBoardView::rename(const QString &name, bool store)
 {
-    if (name.isEmpty())
-        return;
+    // A document is not stored under a name of blanks, nor is the customer's card.
+    if (name.trimmed().isEmpty())
+        return Messages::showFailure(tr("أدخل اسم الزبون."));
+    CustomerChange changed = CustomerChange::Done;
     if (store && AlowUpdateName() && !tryWrite(tr("تعذّر حفظ اسم الزبون."), [&] {
-            changeCustomer(database(), customerCode(), {{"Name", name}});
+            changed = changeCustomer(database(), customerCode(), {{"Name", name}});
         }))
         return;
+    if (changed == CustomerChange::Gone)
+        return Messages::showFailure(tr("لم يعد هذا الزبون محفوظاً على الجهاز."));
 
     m_name = name;
     Order::Ord.Hdr.CustName = name;

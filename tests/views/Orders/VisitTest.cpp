@@ -221,7 +221,18 @@ private slots:
         app.tap("CmdConfirm");
         QCOMPARE(app.text("LblCustomer"), "سوبرماركت الأمل");
 
+        // Blanks are no name, whether stored or not.
         app.tap("LblCustomer");
+        for (int ticked = 0; ticked < 2; ++ticked) {
+            app.type("TxtChangeName", "   ");
+            app.tap("CmdOkName");
+            QCOMPARE(app.message(), "أدخل اسم الزبون.");
+            QVERIFY(app.shows("TxtChangeName"));
+            app.tap("ck");
+        }
+        QCOMPARE(app.query("SELECT Name FROM Customers WHERE Code = 120") + " " + Order::Ord.Hdr.CustName,
+                 "سوبرماركت الأمل فرع 2");
+
         app.type("TxtChangeName", "O'Neil");
         app.tap("ck");
         app.tap("CmdOkName");
