@@ -117,6 +117,10 @@ private slots:
             app.tap(button);
             QCOMPARE(shown(app, "qty"), "2 8 8");
         }
+        // The panel shows no line that is gone, and offers nothing to change.
+        QCOMPARE(app.text("TxtName") + app.text("TxtCode"), "");
+        QVERIFY(!app.isEnabled("CmdQTyPlus") && !app.isEnabled("CmdBPlus") && !app.isEnabled("CmdRemove"));
+        app.look("CartView-removed");
 
         app.tap("CmdNext");
         QCOMPARE(app.text("TxtCode"), "200");
