@@ -8,9 +8,14 @@
 #include "Order.h"
 #include "Screen.h"
 
+#include <QHash>
+
 namespace {
 
 constexpr int closedVisitCode = 0;
+
+/// The code of each customer's visit that was opened since the start and is not closed yet.
+QHash<double, int> openVisits;
 
 Header storeVisit(int code, double customer, const QString &name)
 {
@@ -50,9 +55,23 @@ Header OpenVisit(double customer, const QString &name)
 
 std::optional<Header> CloseVisit(double customer, const QString &name)
 {
-    if (!deleteOpenVisit(database(), customer, closedVisitCode))
+    const auto open = openVisits.constFind(customer);
+    if (open == openVisits.cend() || !deleteOpenVisit(database(), customer, *open))
         return std::nullopt;
     return storeVisit(closedVisitCode, customer, name);
+}
+
+void forgetOpenVisits()
+{
+    openVisits.clear();
+}
+
+void visitStored(const Header &visit)
+{
+    if (visit.Code == closedVisitCode)
+        openVisits.remove(visit.Customer);
+    else
+        openVisits.insert(visit.Customer, visit.Code);
 }
 
 void VisitList::visit(int row)
@@ -65,6 +84,7 @@ void VisitList::visit(int row)
     if (!tryWrite(tr("تعذّر فتح الزيارة."),
                   [&] { visit = OpenVisit(customer.number("Code"), customer.text("Name")); }))
         return;
+    visitStored(visit);
     Order::Ord = {.Hdr = visit};
     push(Screen::CustomerDashBoardView, customerRecord(visit.CustName, visit.Customer));
 }

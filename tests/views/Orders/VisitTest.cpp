@@ -119,6 +119,12 @@ private slots:
         QCOMPARE(app.screen(), "VendaroHomeView");
         QCOMPARE(app.query(visits), "2|7\n0|120");
         QCOMPARE(app.query("SELECT count(*) FROM Header WHERE Type = 'O'"), "1");
+
+        // Nor does it touch a visit that a stopped process left open, on another day.
+        app.sql("INSERT INTO Header (Code, Type, Customer, Dat) VALUES (3, 'V', 120, '09/03/2026')");
+        app.push(Screen::CustomerDashBoardView, customerRecord("", 120));
+        app.tap("Ext");
+        QCOMPARE(app.query(visits), "2|7\n0|120\n3|120");
     }
 
     void theDashboardShowsTheCustomer()
