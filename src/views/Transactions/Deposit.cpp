@@ -3,6 +3,7 @@
 #include "Codes.h"
 #include "Database.h"
 #include "Documents.h"
+#include "Messages.h"
 #include "Numbers.h"
 #include "Screen.h"
 
@@ -21,6 +22,8 @@ void Deposit::deposit()
             if (isTicked(line))
                 codes.append(line.integer("Code"));
         }
+        if (codes.isEmpty())
+            return Messages::showFailure(tr("علّم أولاً السندات التي تودع نقدها."));
         markSent(database(), DocumentType::Receipt, codes);
         m_done = true;
         m_error.clear();

@@ -2,6 +2,7 @@
 #include "Order.h"
 #include "Screen.h"
 #include "TestApp.h"
+#include "Uploader.h"
 
 namespace {
 
@@ -164,7 +165,16 @@ private slots:
                            VALUES (1, 'P', 10, 0), (1, 'P', 20, 0), (2, 'P', 30, 0), (3, 'P', 40, 1), (4, 'P', 50, 0))");
         app.tap("OpenDeposit");
         QCOMPARE(app.column("partiesGrid", "amount"), QStringList({"10", "20", "30"}));
+        app.tap("Cmd");
+        QCOMPARE(app.message(), "علّم أولاً السندات التي تودع نقدها.");
+        QVERIFY(app.shows("Cmd"));
         app.tap("partiesGrid/1");
+        // An upload's answer reads the list again, and the tick stays where it was.
+        app.sql("INSERT INTO TblTransactions (Code, Type, Amount, PaymentType) VALUES (2, 'P', 5, 0)");
+        emit Uploader::instance().finished("Payments", {.sent = 1, .accepted = 1});
+        app.settle();
+        QCOMPARE(app.column("partiesGrid", "amount"), QStringList({"10", "20", "30", "5"}));
+        QCOMPARE(app.column("partiesGrid", "checked").join(' '), "false true false false");
         app.look("Deposit");
         app.breakTable("UPDATE", "Header");
         app.tap("Cmd");
@@ -173,7 +183,7 @@ private slots:
         app.tap("Cmd");
 
         QCOMPARE(app.query("SELECT group_concat(Status) FROM Header"), "1,0,0,1,0");
-        QCOMPARE(app.column("partiesGrid", "code"), QStringList{"2"});
+        QCOMPARE(app.column("partiesGrid", "code"), QStringList({"2", "2"}));
         QVERIFY(!app.shows("Cmd"));
     }
 };
