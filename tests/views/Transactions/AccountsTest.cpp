@@ -83,8 +83,10 @@ private slots:
         visitFirstCustomer(app);
         chooseFromMenu(app, "ملاحظات الزبون");
         app.type("TxtNote", "يفضّل التسليم صباحاً");
-        app.tap("CmdAdd");
+        app.doubleTap("CmdAdd");
         QCOMPARE(app.count("Lst"), 1);
+        app.type("TxtNote", "  ");
+        QVERIFY(!app.isEnabled("CmdAdd"));
         QCOMPARE(app.query("SELECT Code, Dat, Customer FROM MyCustomerNotes"),
                  "0|10/03/2026|0\n1|10/03/2026|7");
         app.look("CustomerNotesView");
