@@ -259,8 +259,11 @@ private slots:
         for (const char *code : {"", "12x", "120", "0", "-4", "1.5", "12345678901234567"}) {
             app.type("TxtCustCode", code);
             app.tap("CmdSave");
-            QCOMPARE(app.shows("LblRefusal"), *code != 0);
+            QVERIFY(app.shows("LblRefusal"));
         }
+        app.type("TxtCustCode", "");
+        app.tap("CmdSave");
+        QCOMPARE(app.text("LblRefusal"), "أدخل رقم الزبون.");
         app.look("CustomerView-add");
 
         app.type("TxtCustCode", "\u0663\u0660\u0660\u0660\u0660\u0665");
