@@ -142,6 +142,10 @@ private slots:
         TestApp app(company);
         app.sql("INSERT INTO Customers (Code, Name) VALUES (7, 'بقالة النور')");
         app.tap("OpenAllOrders");
+        // The spinner turned by hand lists the day that it shows.
+        app.tap("CmdDayDown");
+        QCOMPARE(app.text("TxtDate") + " " + shown(app, "code"), "09/03/2026 3");
+        app.tap("CmdDayUp");
         QCOMPARE(shown(app, "name"), "النور|زبون محذوف");
         QCOMPARE(shown(app, "total"), "23.45|");
         app.look("AllOrders");
