@@ -100,20 +100,6 @@ void PaymentsView::save()
     goBack();
 }
 
-void PaymentsView::leave()
-{
-    if (!m_leaving.asksBeforeLeaving(*this))
-        goBack();
-}
-
-bool PaymentsView::Leaving::asksBeforeLeaving(const View &)
-{
-    if (!Payment::Pay || Payment::Pay->Trans.isEmpty())
-        return false;
-    open();
-    return true;
-}
-
 void PaymentsView::activate()
 {
     m_customerCode = data().value ? numberText(*data().value) : QString();

@@ -1,6 +1,8 @@
 // Taking a payment: a receipt of cash and cheque lines.
 #pragma once
 
+#include "LeaveQuestion.h"
+#include "Payment.h"
 #include "ReceiptKeypad.h"
 #include "RowModel.h"
 
@@ -19,7 +21,7 @@ class PaymentsView : public View {
     Q_PROPERTY(QString error MEMBER m_error NOTIFY formChanged)
     Q_PROPERTY(RowModel *lines READ lines CONSTANT)
     Q_PROPERTY(Keypad *keypad READ keypad CONSTANT)
-    Q_PROPERTY(Callout *leaving READ leaving CONSTANT)
+    Q_PROPERTY(LeaveQuestion *leaving READ leaving CONSTANT)
 public:
     PaymentsView();
 
@@ -28,15 +30,13 @@ public:
     QString discount() const;
     RowModel *lines() { return &m_lines; }
     Keypad *keypad() { return &Calculator; }
-    Callout *leaving() { return &m_leaving; }
+    LeaveQuestion *leaving() { return &m_leaving; }
 
     /// Opens the keypad on the field of that name, which holds that kind of number.
     Q_INVOKABLE void edit(const QString &field, ReceiptKeypad::Kind kind);
     Q_INVOKABLE void setCheque(bool isCheque);
     Q_INVOKABLE void add();
     Q_INVOKABLE void save();
-    /// The back control: a receipt that holds payments is left only when the salesman says so.
-    Q_INVOKABLE void leave();
 
 signals:
     void formChanged();
@@ -45,12 +45,6 @@ protected:
     void activate() override;
 
 private:
-    /// Asks before the payments taken are given up.
-    struct Leaving : Callout {
-        using Callout::Callout;
-        bool asksBeforeLeaving(const View &next) override;
-    };
-
     QString field(const char *name) const { return m_fields.value(name).toString(); }
     QDate dueDate() const;
     /// Why the form cannot be added that many times; empty when it can.
@@ -68,5 +62,6 @@ private:
     QString m_error;
     RowModel m_lines{"Amount", "Kind", "CheqNo", "DueDate", "Bank", "Branch"};
     ReceiptKeypad Calculator{this};
-    Leaving m_leaving{this};
+    /// A receipt that holds payments is left only when the salesman says so.
+    LeaveQuestion m_leaving{this, [] { return Payment::Pay && !Payment::Pay->Trans.isEmpty(); }};
 };

@@ -56,7 +56,7 @@ ScreenPage {
     actions: BackButton {
         iconName: "close"
         text: qsTr("خروج دون حفظ")
-        onClicked: page.view.leave()
+        onClicked: page.view.leaving.ask()
     }
 
     RowLayout {
@@ -189,6 +189,6 @@ ScreenPage {
         confirmText: qsTr("خروج دون حفظ")
         confirmIcon: "exit-to-app"
         cancelText: qsTr("متابعة العمل")
-        onConfirmed: page.view.goBack()
+        onConfirmed: page.view.leaving.leave()
     }
 }

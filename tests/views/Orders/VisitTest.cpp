@@ -332,9 +332,19 @@ private slots:
         TestApp app(company);
         app.tap("OpenCustomerView");
         app.tap("CmdAdd2");
+        // An empty form is left at once; one that holds a name only when the salesman says so.
+        app.back();
+        app.tap("CmdAdd2");
         app.tap("CmdSave");
         QCOMPARE(app.screen(), "NewCompany");
         app.type("TxtCompanyName", "مخبز الريف");
+        app.back();
+        QVERIFY(app.shows("ConfirmExit"));
+        app.look("NewCompany-leave");
+        app.tap("CmdCancel");
+        app.tap("CmdBack");
+        app.back();
+        QCOMPARE(app.text("TxtCompanyName"), "مخبز الريف");
         app.tap("CmdSave");
         QCOMPARE(app.screen(), "CustomerDashBoardView");
         app.back();

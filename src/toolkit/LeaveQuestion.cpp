@@ -1,0 +1,26 @@
+#include "LeaveQuestion.h"
+
+LeaveQuestion::LeaveQuestion(View *owner, std::function<bool()> hasEntries)
+    : Callout(owner), m_owner(owner), m_hasEntries(std::move(hasEntries))
+{
+}
+
+void LeaveQuestion::ask()
+{
+    if (!asksBeforeLeaving(*m_owner))
+        m_owner->goBack();
+}
+
+void LeaveQuestion::leave()
+{
+    close();
+    m_owner->goBack();
+}
+
+bool LeaveQuestion::asksBeforeLeaving(const View &)
+{
+    if (!m_hasEntries())
+        return false;
+    open();
+    return true;
+}
