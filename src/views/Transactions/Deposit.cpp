@@ -15,7 +15,7 @@ Deposit::Deposit()
 void Deposit::deposit()
 {
     if (rows()->count() == 0)
-        return;
+        return Messages::showFailure(tr("لا نقد ينتظر الإيداع."));
     try {
         QList<int> codes;
         for (const Row &line : listed()) {

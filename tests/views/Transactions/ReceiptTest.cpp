@@ -42,12 +42,22 @@ private slots:
         app.tap("CmdSave");
         QCOMPARE(app.query("SELECT count(*) FROM Header") + app.query("SELECT count(*) FROM TblTransactions"),
                  "00");
+
+        app.tap("CmdBack");
+        app.tap("CmdBack");
+        app.tap("OpenDeposit");
+        app.tap("Cmd");
+        QCOMPARE(app.message(), "لا نقد ينتظر الإيداع.");
     }
 
     void cashAndChequesAreStoredOrNothingIs()
     {
         ReceiptApp app;
+        // Neither an empty receipt nor an empty amount is taken, and each says why.
         app.tap("CmdSave");
+        QCOMPARE(app.message(), "أضف دفعة إلى السند أولاً، ثم احفظه.");
+        app.tap("CmdAdd");
+        QCOMPARE(app.text("TxtError") + " " + QString::number(app.count("dataGrid")), "أدخل المبلغ أولاً. 0");
         app.keyIn("TxtAmount", "100");
         app.tap("CmdAdd");
         app.fillCheque();
