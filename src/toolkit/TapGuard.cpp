@@ -16,7 +16,9 @@ bool TapGuard::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     const bool press = type == QEvent::TouchBegin || type == QEvent::MouseButtonPress;
     const bool release = type == QEvent::TouchEnd || type == QEvent::MouseButtonRelease;
-    const bool move = type == QEvent::TouchUpdate || type == QEvent::MouseMove;
+    // A mouse's second press comes with a double click, which belongs to it.
+    const bool move =
+        type == QEvent::TouchUpdate || type == QEvent::MouseMove || type == QEvent::MouseButtonDblClick;
     if (!press && !release && !move && type != QEvent::TouchCancel)
         return QObject::eventFilter(watched, event);
 

@@ -177,6 +177,10 @@ private slots:
         app.tap("OpenAllOrders");
         app.tap("partiesGrid/0");
         app.tap("CmdEdit");
+        // Inside the day browser too, the back action asks before it leaves the change.
+        app.back();
+        QVERIFY(app.shows("ConfirmExit"));
+        app.tap("CmdCancel");
         app.tap("OpenCartView");
         app.tap("CmdRemove");
         app.tap("Lst/0");
