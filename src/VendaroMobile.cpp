@@ -13,6 +13,7 @@
 #include "Preedit.h"
 #include "Screen.h"
 #include "Screens.h"
+#include "Visit.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -40,6 +41,7 @@ VendaroMobile::~VendaroMobile()
     Connection::reset();
     Order::Ord = {};
     Payment::Pay.emplace();
+    forgetOpenVisits();
 }
 
 QString VendaroMobile::databasePath(const QString &dataDir)

@@ -9,6 +9,7 @@
 #include "Order.h"
 #include "Payment.h"
 #include "TypedText.h"
+#include "Visit.h"
 
 #include <cmath>
 
@@ -52,8 +53,10 @@ void EditCustomersView::save()
             Order::Ord.Hdr.Customer = code;
         if (Payment::Pay && Payment::Pay->Hdr.Customer == old)
             Payment::Pay->Hdr.Customer = code;
-        if (code != old)
+        if (code != old) {
+            visitRenumbered(old, code);
             renumberCustomer(old, code);
+        }
         auto *dashboard = hostAs<CustomerHost>();
         dashboard->customerEdited(code);
         dashboard->showPane(CustomerHost::CardPane);

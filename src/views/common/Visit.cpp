@@ -61,6 +61,12 @@ std::optional<Header> CloseVisit(double customer, const QString &name)
     return storeVisit(closedVisitCode, customer, name);
 }
 
+void visitRenumbered(double old, double now)
+{
+    if (openVisits.contains(old))
+        openVisits.insert(now, openVisits.take(old));
+}
+
 void forgetOpenVisits()
 {
     openVisits.clear();

@@ -385,11 +385,15 @@ private slots:
         app.back();
         choose(app, "طلبية");
         QCOMPARE(Order::Ord.Hdr.Customer, 900);
+        app.back();
+        app.tap("CmdConfirm");
+        // His visit went along with him, and ends under his new code.
+        app.tap("Ext");
+        QCOMPARE(app.query("SELECT Code, Customer FROM Header WHERE Type = 'V'"), "0|900");
+        app.push(Screen::CustomerDashBoardView, customerRecord("سوبرماركت الأمل", 900));
 
         // Deleted, he gets no new document.
         app.sql("DELETE FROM Customers WHERE Code = 900");
-        app.back();
-        app.tap("CmdConfirm");
         choose(app, "طلبية");
         QCOMPARE(app.screen(), "CustomerDashBoardView");
     }
