@@ -30,6 +30,23 @@ Rows warehouseRows(Database &db)
 
 namespace {
 
+/// Everything stored under his code but his own row: documents, route, notes, photographs and account. The
+/// rows of the tables in `leave` stay.
+void moveCustomersRows(Database &db, double code, double newCode, const QStringList &leave = {})
+{
+    for (const auto &[table, column] : {std::pair{"Header", "Customer"},
+                                        {"SalesManCustomers", "Customer"},
+                                        {"MyCustomerNotes", "Customer"},
+                                        {"CustomerImages", "CustomerCode"},
+                                        {"CTransactions", "Account"},
+                                        {"ChequeTrans", "checkSource"},
+                                        {"Aging", "CustomerCode"}}) {
+        if (!leave.contains(table))
+            db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column),
+                       {newCode, code});
+    }
+}
+
 bool isNameless(const QVariantMap &columns)
 {
     return columns.contains("Name") && columns.value("Name").toString().trimmed().isEmpty();
@@ -88,16 +105,24 @@ CustomerChange changeCustomer(Database &db, double code, const QVariantMap &colu
         values.append(code);
         db.execute(QStringLiteral("UPDATE Customers SET %1 WHERE Code = ?").arg(assignments.join(", ")),
                    values);
-        if (newCode == code)
-            return;
-        for (const auto &[table, column] : {std::pair{"Header", "Customer"},
-                                            {"SalesManCustomers", "Customer"},
-                                            {"MyCustomerNotes", "Customer"},
-                                            {"CustomerImages", "CustomerCode"}})
-            db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column),
-                       {newCode, code});
+        if (newCode != code)
+            moveCustomersRows(db, code, newCode);
     });
     return result;
+}
+
+std::optional<double> makeWayForCompanyCustomer(Database &db, double code, const QStringList &companys)
+{
+    // As the upload chooses them.
+    const Values his{code, CustomerSyncFlag::Waiting};
+    if (!db.value("SELECT 1 FROM Customers WHERE Code = ? AND Sync = ?", his).toBool())
+        return {};
+    const double newCode = NewCustomerCode(db);
+    db.transaction([&] {
+        db.execute("UPDATE Customers SET Code = ? WHERE Code = ? AND Sync = ?", Values{newCode} + his);
+        moveCustomersRows(db, code, newCode, companys);
+    });
+    return newCode;
 }
 
 void deleteCustomer(Database &db, double code)

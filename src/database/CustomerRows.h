@@ -5,6 +5,8 @@
 
 #include <QVariantMap>
 
+#include <optional>
+
 class Database;
 
 /// The larger of the device code times 100000 and the largest customer code plus 1.
@@ -25,9 +27,20 @@ enum class CustomerChange { Done, Nameless, CodeTaken, Gone };
 /// for the company's own. A name is needed, and a code that no one has; otherwise nothing is added.
 CustomerChange addCustomer(Database &db, const QVariantMap &columns);
 
-/// Changes a customer's details and, when `columns` gives another Code, his code wherever it is stored. A
-/// WareHouse of NULL keeps his own.
+/// Changes a customer's details and, when `columns` gives another Code, his code wherever it is stored, his
+/// account included. A WareHouse of NULL keeps his own.
 CustomerChange changeCustomer(Database &db, double code, const QVariantMap &columns);
+
+/// A customer made on the device who gave way to the company's own under his code.
+struct CustomerMove {
+    double old;
+    double now;
+};
+
+/// A customer made on the device who waits for upload under a code that the company now gives another: he
+/// takes the next free code, with everything that is his; the rows of the tables in `companys` already hold
+/// the company's customer, and stay. Returns that code; nothing when no such customer holds this one.
+std::optional<double> makeWayForCompanyCustomer(Database &db, double code, const QStringList &companys = {});
 
 /// Deletes the customer's rows, but one made on the device that waits for upload; his documents stay.
 void deleteCustomer(Database &db, double code);

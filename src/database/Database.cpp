@@ -185,6 +185,12 @@ void Database::transaction(const std::function<void()> &work)
     }
 }
 
+void Database::compact()
+{
+    execute("VACUUM");
+    forgetChanges();
+}
+
 void Database::executeScript(const QString &sql)
 {
     sqlite3 *handle = m_connection->getHandle();
@@ -209,11 +215,36 @@ void Database::executeScript(const QString &sql)
         throw DatabaseError("not an SQL statement");
 }
 
-void Database::confined(const std::function<void()> &work)
+void Database::confined(const QStringList &writable, const std::function<void()> &work)
 {
     m_isConfined = true;
-    const auto free = qScopeGuard([this] { m_isConfined = false; });
+    for (const QString &table : writable)
+        m_writable.insert(table.toLower().toUtf8());
+    const auto free = qScopeGuard([this] {
+        m_isConfined = false;
+        m_writable.clear();
+    });
     work();
+}
+
+bool Database::isRefusedWhileConfined(int action, const char *table, const char *trigger) const
+{
+    if (!m_isConfined)
+        return false;
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return false;
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        // A trigger is the connection's own: a confined statement can make none.
+        return !trigger && !m_writable.contains(QByteArray(table).toLower());
+    default:
+        return true;
+    }
 }
 
 void Database::noticeOtherConnections()
@@ -274,10 +305,8 @@ void Database::watchChanges()
     // The update hook misses a table that is emptied, created, dropped or renamed as a whole.
     sqlite3_set_authorizer(
         m_connection->getHandle(),
-        [](void *self, int action, const char *first, const char *second, const char *, const char *) {
-            if (static_cast<Database *>(self)->m_isConfined &&
-                (action == SQLITE_TRANSACTION || action == SQLITE_SAVEPOINT || action == SQLITE_ATTACH ||
-                 action == SQLITE_DETACH || action == SQLITE_PRAGMA))
+        [](void *self, int action, const char *first, const char *second, const char *, const char *trigger) {
+            if (static_cast<Database *>(self)->isRefusedWhileConfined(action, first, trigger))
                 return SQLITE_DENY;
             if (action == SQLITE_DELETE || action == SQLITE_CREATE_TABLE || action == SQLITE_DROP_TABLE)
                 touch(self, first);

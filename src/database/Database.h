@@ -70,11 +70,16 @@ public:
     /// statement fails.
     void executeScript(const QString &sql);
 
+    /// Compacts the file. That renumbers the rows of tables without a key, so whatever follows rows by their
+    /// rowid is made again, as after another connection's commit.
+    void compact();
+
     /// Runs the work all or nothing: whatever it throws undoes it and is thrown on. May be nested.
     void transaction(const std::function<void()> &work);
     /// Runs statements that come from outside: inside it none may end or open a transaction, attach a file or
-    /// run a pragma, which would escape the transaction around them.
-    void confined(const std::function<void()> &work);
+    /// run a pragma, which would escape the transaction around them, nor change a table's shape; and they may
+    /// write only to the tables named in `writable`.
+    void confined(const QStringList &writable, const std::function<void()> &work);
 
     /// A number that changes whenever one of the tables may have, whoever wrote to it. Caches compare it.
     quint64 revision(std::initializer_list<const char *> tables);
@@ -93,6 +98,7 @@ public:
 
 private:
     void watchChanges();
+    bool isRefusedWhileConfined(int action, const char *table, const char *trigger) const;
     /// Notices a commit of another connection, which no hook of this one sees.
     void noticeOtherConnections();
     /// After a rollback, or a commit of another connection.
@@ -104,6 +110,8 @@ private:
     QHash<QString, QVariantList> m_tempVersions;
     QByteArray m_droppedTable;
     bool m_isConfined = false;
+    /// By their lower-case names.
+    QSet<QByteArray> m_writable;
     quint64 m_fileRevision;
     qint64 m_dataVersion = 0;
     std::unique_ptr<SQLite::Database> m_connection;

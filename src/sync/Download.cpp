@@ -303,6 +303,8 @@ void Download::finish()
 void Download::write(const std::function<void()> &writes)
 {
     emit logged(m_writer->atomically(writes));
+    for (const auto &[old, now] : m_writer->takeMovedCustomers())
+        emit customerMoved(old, now);
 }
 
 void Download::takeWorkList(QList<WsItem> work)

@@ -43,6 +43,8 @@ signals:
     void progressed();
     /// The publish mark, an item or a statement has arrived.
     void arrived();
+    /// A customer made on the device has taken another code, since the company gave his to its own.
+    void customerMoved(double old, double now);
     void succeeded();
     void failed(const QString &message);
 

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Codes.h"
+#include "CustomerRows.h"
 #include "Numbers.h"
 #include "PasswordHash.h"
 #include "Schema.h"
@@ -40,6 +41,8 @@ Values categoryChain(const DataSetRow &row)
 {
     return integers(row, {"Parent1", "Parent2", "Parent3", "Parent4", "Parent5", "Parent6"});
 }
+
+constexpr int chequeBalanceColumn = 15;
 
 Values customerValues(const DataSetRow &row)
 {
@@ -111,10 +114,27 @@ bool ReplyWriter::customer(const DataSetReply &reply, Position position)
 {
     const QList<DataSetRow> rows = reply.rows("Table1");
     for (const DataSetRow &row : rows) {
-        m_db->execute("DELETE FROM Customers WHERE " + m_customerCode.matches(), {row.real("Code")});
-        m_db->execute("DELETE FROM SalesManCustomers WHERE " + m_routeCustomer.matches(), {row.real("Code")});
+        const double code = row.real("Code");
+        // Looked up by the index first: the loop runs once for every customer of the company.
+        const bool isWaiting =
+            m_db->value("SELECT 1 FROM Customers WHERE Sync = ? AND " + m_customerCode.matches(),
+                        {CustomerSyncFlag::Waiting, code})
+                .toBool();
+        if (const std::optional<double> moved =
+                isWaiting ? makeWayForCompanyCustomer(*m_db, code) : std::nullopt) {
+            log(tr("أخذ الزبون الجديد «%1» الرقم %2، لأن الشركة أعطت رقمه %3 لزبون آخر.")
+                    .arg(customerRow(*m_db, *moved).text("Name"), numberText(*moved), numberText(code)));
+            m_movedCustomers.append({code, *moved});
+        }
+        // Until his statement arrives, his cheque balance stays beside the cheques that he still has.
+        const QVariant chequeBalance =
+            m_db->value("SELECT CheqBalance FROM Customers WHERE " + m_customerCode.matches(), {code});
+        m_db->execute("DELETE FROM Customers WHERE " + m_customerCode.matches(), {code});
+        m_db->execute("DELETE FROM SalesManCustomers WHERE " + m_routeCustomer.matches(), {code});
 
-        m_db->insert("Customers", customerValues(row));
+        Values values = customerValues(row);
+        values[chequeBalanceColumn] = chequeBalance.isNull() ? QVariant(0) : chequeBalance;
+        m_db->insert("Customers", values);
         m_writtenCustomerRows.insert(m_db->value("SELECT last_insert_rowid()").toLongLong());
 
         Values days = integers(row, {"Sat", "Sun", "Mon", "Tues", "Wed", "Thur", "Fri"});
@@ -144,14 +164,22 @@ void ReplyWriter::routeDeviceCustomers()
 
 void ReplyWriter::statement(const DataSetReply &reply, double customer)
 {
+    m_customer = customer;
+    m_statementCustomers.insert(customer);
+    // His rows are replaced, also those of an earlier reply of his, but not those that another's reply wrote.
     for (auto &[table, byCustomer] : m_statementTables) {
+        QHash<qint64, double> &written = m_writtenStatementRows[table];
         for (const Row &row :
              m_db->rows(QStringLiteral("SELECT rowid AS id FROM %1 WHERE ").arg(table) + byCustomer.matches(),
                         {customer})) {
-            if (!m_writtenStatementRows[table].contains(row.value("id").toLongLong()))
-                m_db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {row.value("id")});
+            const qint64 id = row.value("id").toLongLong();
+            if (written.value(id, customer) == customer) {
+                m_db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {id});
+                written.remove(id);
+            }
         }
     }
+    m_db->execute("UPDATE Customers SET CheqBalance = 0 WHERE " + m_customerCode.matches(), {customer});
 
     for (const DataSetRow &row : reply.rows("Table1")) {
         insertStatementRow("CTransactions",
@@ -188,17 +216,23 @@ void ReplyWriter::statement(const DataSetReply &reply, double customer)
 void ReplyWriter::insertStatementRow(const char *table, const Values &values)
 {
     m_db->insert(table, values);
-    m_writtenStatementRows[table].insert(m_db->value("SELECT last_insert_rowid()").toLongLong());
+    m_writtenStatementRows[table].insert(m_db->value("SELECT last_insert_rowid()").toLongLong(), m_customer);
 }
 
 void ReplyWriter::dropUnlistedStatements()
 {
     for (const auto &[table, byCustomer] : m_statementTables) {
-        const QSet<qint64> &written = m_writtenStatementRows[table];
+        const QHash<qint64, double> &written = m_writtenStatementRows[table];
         for (const Row &row : m_db->rows(QStringLiteral("SELECT rowid AS id FROM %1").arg(table))) {
             if (!written.contains(row.value("id").toLongLong()))
                 m_db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {row.value("id")});
         }
+    }
+    // A customer written anew whose statement did not come has no cheques left, so no cheque balance.
+    for (const qint64 id : std::as_const(m_writtenCustomerRows)) {
+        if (!m_statementCustomers.contains(
+                m_db->value("SELECT Code FROM Customers WHERE rowid = ?", {id}).toDouble()))
+            m_db->execute("UPDATE Customers SET CheqBalance = 0 WHERE rowid = ?", {id});
     }
 }
 

@@ -1,6 +1,7 @@
 // What each reply of one download run writes into the tables.
 #pragma once
 
+#include "CustomerRows.h"
 #include "DataSetReply.h"
 #include "Database.h"
 #include "TempIndex.h"
@@ -42,6 +43,8 @@ public:
 
     /// Says whether the reply held a customer.
     bool customer(const DataSetReply &reply, Position position);
+    /// Those that gave way since the last call.
+    QList<CustomerMove> takeMovedCustomers() { return std::exchange(m_movedCustomers, {}); }
     /// Deletes the downloaded customers that this run has not written.
     void dropUnlistedCustomers();
     void routeDeviceCustomers();
@@ -80,7 +83,12 @@ private:
     QStringList m_lines;
     QString m_settingsStage;
     QSet<qint64> m_writtenCustomerRows;
-    QHash<QByteArray, QSet<qint64>> m_writtenStatementRows;
+    /// By table: the rows that this run wrote, and whose statement each came with.
+    QHash<QByteArray, QHash<qint64, double>> m_writtenStatementRows;
+    QSet<double> m_statementCustomers;
+    /// Whose statement is being written.
+    double m_customer = 0;
+    QList<CustomerMove> m_movedCustomers;
 
     TempIndex m_customerCode{*m_db, "Customers", "Code"};
     TempIndex m_routeCustomer{*m_db, "SalesManCustomers", "Customer"};

@@ -1,6 +1,7 @@
 #include "SyncDataFile.h"
 
 #include "Codes.h"
+#include "CustomerRows.h"
 #include "Database.h"
 #include "Numbers.h"
 #include "XmlCharacters.h"
@@ -76,8 +77,10 @@ void runSection(Database &db, const XmlElement &section, int device)
     const bool isItem = section.name == itemsSection;
     const bool hasPicture = isItem || section.name == u"Manifacturer";
     const Values picture = hasPicture ? Values{fromBase64(onlyChild(section, "IMGC"))} : Values{};
-    // A statement that ended the transaction would make a later failure permanent.
-    db.confined([&] { db.execute(sql, picture); });
+    // A statement that ended the transaction would make a later failure permanent, and one that wrote
+    // elsewhere could mark an order sent or point the device at another server.
+    db.confined(QStringList(std::begin(emptiedTables), std::end(emptiedTables)),
+                [&] { db.execute(sql, picture); });
     if (!isItem)
         return;
 
@@ -109,19 +112,33 @@ public:
     {
     }
 
-    void restore(Database &db)
+    /// One whose code the file gives a customer of the company's takes the next free code, with his
+    /// documents.
+    QList<CustomerMove> restore(Database &db)
     {
-        const auto isInFile = [&db](const char *column) {
-            return [&db, column](const Row &row) {
-                return db.value("SELECT 1 FROM Customers WHERE Code = ?", {row.value(column)}).toBool();
-            };
-        };
-        m_customers.removeIf(isInFile("Code"));
-        m_routes.removeIf(isInFile("Customer"));
+        QSet<double> taken;
+        for (const Row &row : std::as_const(m_customers)) {
+            if (db.value("SELECT 1 FROM Customers WHERE Code = ?", {row.value("Code")}).toBool())
+                taken.insert(row.number("Code"));
+        }
         for (const Row &row : std::as_const(m_customers))
             db.insert("Customers", row.values());
-        for (const Row &row : std::as_const(m_routes))
-            db.insert("SalesManCustomers", row.values());
+
+        QList<CustomerMove> moved;
+        for (const double code : std::as_const(taken)) {
+            // What the file wrote under his code is the company's.
+            const std::optional<double> now =
+                makeWayForCompanyCustomer(db, code, {"SalesManCustomers", "CTransactions", "ChequeTrans"});
+            if (now)
+                moved.append({code, *now});
+        }
+        for (Row route : std::as_const(m_routes)) {
+            const auto move = std::ranges::find(moved, route.number("Customer"), &CustomerMove::old);
+            if (move != moved.end())
+                route.set("Customer", move->now);
+            db.insert("SalesManCustomers", route.values());
+        }
+        return moved;
     }
 
 private:
@@ -131,14 +148,21 @@ private:
 
 } // namespace
 
-void applyDataFile(Database &db, const QString &path, int device)
+QList<CustomerMove> applyDataFile(Database &db, const QString &path, int device)
 {
     QHash<QString, QList<XmlElement>> early;
+    bool hasItems = false;
     forEachSection(path, [&](XmlElement &&section) {
         if (earlySections.contains(section.name))
             early[section.name].append(section);
+        hasItems = hasItems || section.name == itemsSection;
     });
+    if (early.isEmpty() && !hasItems) {
+        throw FormatError(QCoreApplication::translate(
+            "SyncDataFile", "هذا الملف ليس ملف بيانات: لا يحوي أي قسم يعرفه الجهاز، فلم يتغيّر شيء."));
+    }
 
+    QList<CustomerMove> moved;
     try {
         db.transaction([&] {
             UnsentCustomers unsent(db);
@@ -152,9 +176,10 @@ void applyDataFile(Database &db, const QString &path, int device)
                 if (section.name == itemsSection)
                     applySection(db, section, device);
             });
-            unsent.restore(db);
+            moved = unsent.restore(db);
         });
     } catch (const DatabaseError &error) {
         throw DataFileError(error.what(), {}, {});
     }
+    return moved;
 }

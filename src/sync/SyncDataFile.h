@@ -1,6 +1,8 @@
 // Filling the master tables from one XML file of SQL statements.
 #pragma once
 
+#include "CustomerRows.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -19,6 +21,7 @@ struct DataFileError : std::runtime_error {
     QString statement;
 };
 
-/// All or nothing. Customers that are still to be uploaded stay, unless the file brings their code.
-/// Throws FormatError when the file cannot be read or is not XML, and DataFileError for every later failure.
-void applyDataFile(Database &db, const QString &path, int device);
+/// All or nothing. Customers that are still to be uploaded stay; one whose code the file brings takes another
+/// with his documents, and is returned. Throws FormatError when the file cannot be read, is not XML or has no
+/// section, and DataFileError for every later failure.
+QList<CustomerMove> applyDataFile(Database &db, const QString &path, int device);

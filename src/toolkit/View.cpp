@@ -5,6 +5,8 @@
 #include "Messages.h"
 #include "Navigator.h"
 #include "Numbers.h"
+#include "Order.h"
+#include "Payment.h"
 
 namespace {
 
@@ -58,6 +60,11 @@ void View::finish(const char *downTo)
 
 void View::renumberCustomer(double old, double now)
 {
+    // The open document and receipt go on under the new code.
+    if (Order::Ord.Hdr.Customer == old)
+        Order::Ord.Hdr.Customer = now;
+    if (Payment::Pay && Payment::Pay->Hdr.Customer == old)
+        Payment::Pay->Hdr.Customer = now;
     const View *root = this;
     while (root->host())
         root = root->host();

@@ -50,7 +50,8 @@ public:
     void finish(const char *downTo = nullptr);
     bool isFinished() const { return m_finished; }
 
-    /// Gives every screen of the application that is about this customer his new code.
+    /// Gives every screen of the application that is about this customer his new code, and so the open
+    /// document and receipt.
     void renumberCustomer(double old, double now);
 
 signals:

@@ -18,7 +18,7 @@ constexpr auto withoutNotes = "assets/Note1(1).png";
 
 } // namespace
 
-VendaroHomeView::VendaroHomeView() : m_address(serviceAddress()), m_notesPicture(withoutNotes)
+VendaroHomeView::VendaroHomeView() : m_notesPicture(withoutNotes)
 {
     m_idle.callOnTimeout(this, [this] {
         bool more = false;
@@ -61,6 +61,8 @@ void VendaroHomeView::activate()
 {
     m_idle.start();
     LocalizedStrings::useArabic();
+    // Read again each time: the first home screen is made before the start screen, and outlives new settings.
+    m_address = serviceAddress();
     tryRead([this] {
         if (const Row device = deviceInfo(database()); !device.isEmpty())
             m_device = device.text("ID");

@@ -9,13 +9,14 @@ class VendaroHomeView : public View {
     Q_OBJECT
     QML_NAMED_ELEMENT(HomeScreen)
     QML_UNCREATABLE("Made by the navigator")
-    Q_PROPERTY(QString server READ server CONSTANT)
+    Q_PROPERTY(QString server READ server NOTIFY refreshed)
     Q_PROPERTY(QString device MEMBER m_device NOTIFY refreshed)
     Q_PROPERTY(QString notesPicture MEMBER m_notesPicture NOTIFY refreshed)
 public:
     VendaroHomeView();
 
-    /// The service address as it was when this screen was made, without the parts that every address has.
+    /// The service address as it was when this screen was last shown, without the parts that every address
+    /// has.
     QString server() const;
 
     Q_INVOKABLE void open(const QString &screen);

@@ -178,6 +178,11 @@ private slots:
             QVERIFY(outcome(Service(address).GetRemarks()).startsWith("fault: "));
         // What a new device holds.
         QVERIFY(outcome(Service("1").GetRemarks()).contains("أدخل في الإعدادات عنوان"));
+        // The service's own page is no description: the salesman is pointed to the address and the settings.
+        const QString told = outcome(Service(server.address().chopped(5)).GetRemarks());
+        QVERIFY2(told.contains("تحقّق منه في الإعدادات") && told.contains(server.address().chopped(5) + "»"),
+                 qPrintable(told));
+        QCOMPARE(outcome(Service(server.address() + " ").GetMaxPublish(1)), "42");
 
         server.setRefusing(true);
         Service service(server.address());

@@ -48,6 +48,7 @@ private slots:
         data.sql(
             "INSERT INTO Customers (Code, Name, Sync) VALUES (1, 'sent', 0), (2, 'new', 1), (3, 'twin', 1);\n"
             "INSERT INTO SalesManCustomers (Customer, Sat) VALUES (1, 1), (2, 1), (3, 1);\n"
+            "INSERT INTO Header (Code, Type, Customer, Status) VALUES (1, 'O', 3, 0);\n"
             "INSERT INTO Aging (CustomerCode) VALUES (1)");
         const Storage storage;
         applyDataFile(database(),
@@ -58,14 +59,20 @@ private slots:
             <AccountBalance><Insert>UPDATE Customers SET Balance = 5 WHERE Code &lt; 4</Insert></AccountBalance>
             <Other><Insert>nonsense</Insert></Other>
             <Manifacturer><Insert>INSERT INTO Manifacturer VALUES (1, 'm', :IMGC, 1)</Insert><IMGC/></Manifacturer>
+            <CustomersSettings><Insert>INSERT INTO SalesManCustomers (Customer, Sun) VALUES (3, 1)</Insert></CustomersSettings>
             <Customers><Insert>INSERT INTO Customers (Code, Name) VALUES (3, 'بقالة')</Insert></Customers></Any>)"),
                       7);
 
         QCOMPARE(data.query("SELECT ItemCode, Picture, Price FROM Item"), "9|ABC|5");
         QCOMPARE(data.query("SELECT * FROM SalesManItemTarget"), "7|9|0|0|0|0|0|0|0|0");
         QCOMPARE(data.query("SELECT typeof(Logo), length(Logo) FROM Manifacturer"), "blob|0");
-        QCOMPARE(data.query("SELECT Code, Name, Balance FROM Customers ORDER BY 1"), "2|new|null\n3|بقالة|5");
-        QCOMPARE(data.query("SELECT Customer, Sat FROM SalesManCustomers"), "2|1");
+        // The company gave the code of one who waits for upload to its own: he takes the next, with his
+        // order.
+        QCOMPARE(data.query("SELECT Code, Name, Balance FROM Customers ORDER BY 1"),
+                 "2|new|null\n3|بقالة|5\n100000|twin|null");
+        QCOMPARE(data.query("SELECT Customer, Sat, Sun FROM SalesManCustomers ORDER BY 1"),
+                 "2|1|null\n3|null|1\n100000|1|null");
+        QCOMPARE(data.query("SELECT Customer FROM Header"), "100000");
         QCOMPARE(data.query("SELECT count(*) FROM Aging"), "1");
     }
 
@@ -86,7 +93,8 @@ private slots:
     void aBadFileChangesNothing()
     {
         TestData data;
-        data.sql("INSERT INTO Item (ItemCode) VALUES (1)");
+        data.sql("INSERT INTO Item (ItemCode) VALUES (1);\n"
+                 "INSERT INTO Header (Code, Type, Status, Sign) VALUES (1, 'O', 0, 'signed')");
         const Storage storage;
         const auto apply = [&](const QByteArray &content) {
             applyDataFile(database(), storage.put("a.xml", content), 7);
@@ -107,12 +115,27 @@ private slots:
             "<Items><Code>x</Code><IMGC/>" + insertItem + "</Items>",
             "<Items><Code>9</Code><IMGC/>" + insertItem + insertItem + "</Items>",
             "<Items><Code>9</Code><IMGC>*</IMGC>" + insertItem + "</Items>",
+            // Only the tables that the file fills may be written, and none reshaped.
+            "<Customers><Insert>UPDATE Header SET Status = 1, Sign = ''</Insert></Customers>",
+            "<Remarks><Insert>UPDATE DeviceInfo SET WSDl = 'http://elsewhere/'</Insert></Remarks>",
+            "<Remarks><Insert>INSERT INTO Remarks SELECT Code, Msg FROM MyCustomerNotes; DELETE FROM "
+            "Header</Insert>"
+            "</Remarks><Remarks><Insert>DELETE FROM Header</Insert></Remarks>",
+            "<Items><Code>9</Code><IMGC/><Insert>DROP TABLE Header</Insert></Items>",
+            "<Remarks><Insert>CREATE TABLE Spare (a)</Insert></Remarks>",
+            "<Remarks><Insert>CREATE TRIGGER t AFTER INSERT ON Remarks BEGIN DELETE FROM Header; END</Insert>"
+            "</Remarks>",
         };
         for (const QByteArray &section : sections)
             QVERIFY_THROWS_EXCEPTION(DataFileError, apply("<a>" + section + "</a>"));
-        for (const char *text : {"", "text", "<a><Items>", "<!DOCTYPE html><html/>"})
+        // A file of another kind, or with no section, is no data file: it would only empty the tables.
+        for (const char *text :
+             {"", "text", "<a><Items>", "<!DOCTYPE html><html/>", "<a/>",
+              "<PriceList><Item><Code>1</Code><Insert>DELETE FROM Item</Insert></Item></PriceList>"})
             QVERIFY_THROWS_EXCEPTION(FormatError, apply(text));
         QCOMPARE(data.query("SELECT ItemCode FROM Item"), "1");
+        QCOMPARE(data.query("SELECT count(*) FROM Header WHERE Status = 0"), "1");
+        QCOMPARE(data.query("SELECT count(*) FROM sqlite_master WHERE name IN ('Spare', 't')"), "0");
     }
 
     void theServersFileIsDownloadedThenPickedInTheBrowser()
@@ -158,14 +181,19 @@ private slots:
 
     void thePackagedFileLoads()
     {
-        TestApp app;
+        // A customer made here waits for upload under a code that the file gives one of the company's.
+        TestApp app("INSERT INTO Customers (Code, Name, Sts, Sync) VALUES (101, 'مخبز الريف', 1, 1);\n"
+                    "INSERT INTO Header (Code, Type, Customer, Status) VALUES (1, 'O', 101, 0)");
         openScreen(app);
         app.sql("DROP TABLE Remarks");
         QCOMPARE(app.text("TxtIpad"), "");
         QVERIFY(!app.isEnabled("CmdLoadPackaged"));
         app.type("TxtIpad", "Demo");
         app.tap("CmdLoadPackaged");
-        QCOMPARE(app.text("Log"), "Done");
+        QCOMPARE(app.text("Log"),
+                 "Done\nأخذ الزبون الجديد «مخبز الريف» الرقم 100000، لأن الملف أعطى رقمه 101 لزبون للشركة.");
+        QCOMPARE(app.query("SELECT Customer FROM Header"), "100000");
+        app.look("SyncFromFile-moved");
 
         app.type("TxtIpad", "missing");
         app.tap("CmdLoadPackaged");

@@ -1,6 +1,7 @@
 // The download, from its screen to the tables.
 #include "Download.h"
 #include "Connection.h"
+#include "Http.h"
 #include "StandInServer.h"
 #include "TestApp.h"
 
@@ -317,6 +318,66 @@ private slots:
         QCOMPARE(device.query("SELECT group_concat(CustomerCode) FROM Aging"), "101,102");
     }
 
+    void aCustomerWhoWaitsForUploadGivesWayToTheCompanysOwn()
+    {
+        // The company has opened code 102 itself, which the device had given a customer of its own.
+        Device device("INSERT INTO Customers (Code, Name, Sts, Sync) VALUES (102, 'جديد', 1, 1);\n"
+                      "INSERT INTO SalesManCustomers (SalesMan, Customer, Sat) VALUES (7, 102, 1);\n"
+                      "INSERT INTO Header (Code, Type, Customer, Status) VALUES (1, 'O', 102, 0);\n"
+                      "INSERT INTO CustomerImages (CustomerCode, Img) VALUES (102, 'file:///a.jpg')");
+        QVERIFY(device.run());
+        QCOMPARE(device.query("SELECT Code, Name, Sts, Sync FROM Customers WHERE Sync = 1"),
+                 "700000|جديد|1|1");
+        QCOMPARE(
+            device.query("SELECT Customer FROM Header UNION ALL SELECT CustomerCode FROM CustomerImages"),
+            "700000\n700000");
+        QCOMPARE(device.query("SELECT Sat FROM SalesManCustomers WHERE Customer = 700000"), "1");
+        QCOMPARE(device.query("SELECT count(*) FROM Customers WHERE Code = 102 AND Sts = 0"), "1");
+        const QString told = "أخذ الزبون الجديد «جديد» الرقم 700000، لأن الشركة أعطت رقمه 102 لزبون آخر.";
+        QVERIFY(device.log.contains(told));
+        QCOMPARE(device.query("SELECT count(*) FROM SyncLog WHERE Log = '" + told + "'"), "1");
+
+        // Once he has taken another code, a second run leaves him be.
+        QVERIFY(device.run());
+        QCOMPARE(device.query("SELECT Code FROM Customers WHERE Sync = 1"), "700000");
+    }
+
+    void aCustomerListedTwiceHasHisAccountOnce()
+    {
+        Device device;
+        device.server.answer("GetItemCountForbalances",
+                             dataSet({{"Table1", {{{"Code", 102}}, {{"Code", 101}}, {{"Code", 102}}}}}));
+        QVERIFY(device.run());
+        const QString account = "SELECT (SELECT count(*) FROM CTransactions WHERE Account = '%1'), "
+                                "(SELECT count(*) FROM ChequeTrans WHERE checkSource = '%1'), "
+                                "(SELECT count(*) FROM Aging WHERE CustomerCode = '%1')";
+        QCOMPARE(device.query(account.arg(102)), device.query(account.arg(102)).section('|', 0, 0) + "|0|1");
+        QCOMPARE(device.query("SELECT count(*) FROM Aging"), "2");
+        QCOMPARE(device.query("SELECT count(DISTINCT Code) = count(*) FROM CTransactions"), "1");
+    }
+
+    void aCustomerWrittenAgainKeepsHisChequeBalanceUntilHisStatementComes()
+    {
+        Device device;
+        QVERIFY(device.run());
+        const QString card =
+            "SELECT CheqBalance, (SELECT sum(Amount) FROM ChequeTrans WHERE checkSource = '101') "
+            "FROM Customers WHERE Code = 101";
+        const QString balanced = device.query(card);
+        QVERIFY(balanced.section('|', 0, 0).toDouble() > 0);
+        QCOMPARE(balanced.section('|', 0, 0), balanced.section('|', 1, 1));
+
+        // The line drops at the second customer: the first is written again, and his cheques stay.
+        device.server.spoil("GetAllCustomers", StandInServer::Fault, 1);
+        QVERIFY(!device.run());
+        QCOMPARE(device.query(card), balanced);
+
+        // A customer whose statement does not come keeps no cheques, and so no cheque balance.
+        device.server.answer("GetItemCountForbalances", dataSet({{"Table1", {{{"Code", 102}}}}}));
+        QVERIFY(device.run());
+        QCOMPARE(device.query(card), "0|null");
+    }
+
     void aReplyThatFailsChangesNothingAndTheNextRunWorks()
     {
         Device device;
@@ -411,6 +472,28 @@ private slots:
         QCOMPARE(app.count("Lst"), 0);
         app.tap("CmdPreviousDay");
         QVERIFY(app.count("Lst") > 0);
+    }
+
+    void noCompactionWhileAReplyIsAwaited()
+    {
+        StandInServer server(Company::large(2, 3));
+        TestApp app([&] { server.attach(database()); });
+        app.tap("OpenSyncTab");
+        server.spoil("GetAllCustomers", StandInServer::Stall, 1);
+        app.tap("CmdSync");
+        app.waitUntil([&] { return server.calls("GetAllCustomers").size() == 2; });
+        // The access code screen compacts without the code; the stalled reply would find its rows renumbered.
+        app.tap("CmdHome");
+        app.tap("OpenPassword");
+        app.sql("DELETE FROM Customers WHERE Code = 101");
+        app.tap("CmdCompact");
+        QVERIFY(app.message().contains("ينتظر الجهاز رداً من الخادم"));
+
+        server.release();
+        app.waitUntil([&] { return !Http::isBusy(); }, 60000);
+        app.tap("CmdCompact");
+        QCOMPARE(app.message(), "تم ضغط قاعدة البيانات.");
+        QCOMPARE(app.query("SELECT count(*) FROM Customers WHERE Code = 102"), "1");
     }
 
     void leavingEndsTheRunAfterTheReplyInHand()

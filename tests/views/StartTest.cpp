@@ -112,6 +112,11 @@ private slots:
             QCOMPARE(app.text("lblserver"), shown);
         }
         QCOMPARE(app.property("LblNotes", "source"), "assets/Note2(2).png");
+        // The first menu, made long before, shows the address saved since.
+        app.tap("OpenAbout");
+        app.tap("CmdHome");
+        QCOMPARE(app.application.navigator().depth(), 1);
+        QCOMPARE(app.text("lblserver"), "erpa/b");
     }
 
     void densityAndScale()

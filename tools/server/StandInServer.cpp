@@ -123,8 +123,14 @@ bool StandInServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
 
     if (path == servicePath && request.method() == QHttpServerRequest::Method::Post) {
         serveCall(request, socket);
-    } else if (path == servicePath) {
+    } else if (path == servicePath && request.url().query().compare("WSDL", Qt::CaseInsensitive) == 0) {
         socket->write(httpResponse("200 OK", Contract::description(endpoint())));
+    } else if (path == servicePath) {
+        // As ASP.NET answers: a page for people, whose entities no XML reader knows.
+        socket->write(httpResponse(
+            "200 OK",
+            "<html><body><p>Service&nbsp;<a href=\"Service.asmx?WSDL\">description</a></p></body></html>",
+            "text/html"));
     } else if (path.startsWith("/map/tiles/")) {
         const QByteArray tile = mapTile(path.section('/', 4, 4).toInt(), path.section('/', 5, 5).toInt());
         socket->write(httpResponse("200 OK", tile, "image/png"));

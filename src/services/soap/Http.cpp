@@ -59,6 +59,12 @@ QNetworkReply *Http::post(QNetworkRequest request, const QByteArray &body)
     return reply;
 }
 
+bool Http::isBusy()
+{
+    const QList<QNetworkReply *> replies = network().findChildren<QNetworkReply *>();
+    return std::ranges::any_of(replies, &QNetworkReply::isRunning);
+}
+
 void Http::drain()
 {
     for (QNetworkReply *reply : network().findChildren<QNetworkReply *>()) {

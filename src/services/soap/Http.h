@@ -15,6 +15,9 @@ QNetworkReply *get(const QUrl &url);
 /// The body is sent at most once: a second copy of an upload would be a second order.
 QNetworkReply *post(QNetworkRequest request, const QByteArray &body);
 
+/// Whether a request is waiting for its answer.
+bool isBusy();
+
 /// Ends every request in flight, so that each caller hears that it failed and nothing outlives the
 /// application.
 void drain();

@@ -9,6 +9,7 @@
 
 namespace {
 
+const QString exampleAddress = QStringLiteral("http://server/HalvernWS/Service.asmx?WSDL");
 const QString envelopeNamespace = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 
 QString wireText(const QVariant &value, const QString &type)
@@ -133,7 +134,11 @@ struct SoapClient::Source {
             description->endpoint = reply.url().resolved(description->endpoint);
             return {};
         } catch (const FormatError &error) {
-            return error.message();
+            // An address without "?WSDL" gets the service's page for people, which says only what it is not.
+            return QCoreApplication::translate(
+                       "SoapClient", "لم يُرجع العنوان «%1» وصف الخدمة. تحقّق منه في الإعدادات: "
+                                     "ينتهي عنوان وصف الخدمة عادةً بـ Service.asmx?WSDL، مثل %2\n(%3)")
+                .arg(address, exampleAddress, error.message());
         }
     }
 };
@@ -168,7 +173,7 @@ void SoapClient::load()
         const QString message =
             QCoreApplication::translate("SoapClient",
                                         "«%1» ليس عنوان خادم. أدخل في الإعدادات عنوان وصف الخدمة، مثل %2")
-                .arg(m_source->address, "http://server/HalvernWS/Service.asmx?WSDL");
+                .arg(m_source->address, exampleAddress);
         for (const Source::WaitingCall &waiting : std::exchange(m_source->waiting, {}))
             waiting.call->fail(message);
         return;
@@ -176,7 +181,8 @@ void SoapClient::load()
     if (std::exchange(m_source->isLoading, true))
         return;
 
-    QNetworkReply *reply = Http::get(QUrl(m_source->address));
+    // A blank typed after the address is no part of it.
+    QNetworkReply *reply = Http::get(QUrl(m_source->address.trimmed()));
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, source = m_source] {
         source->isLoading = false;
         const QString failure = source->take(*reply);

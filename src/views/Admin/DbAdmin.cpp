@@ -89,8 +89,12 @@ void DbAdmin::loadDisplay(const Row &settings)
 
 void DbAdmin::loadRights(const Row &rights)
 {
-    if (rights.isEmpty())
+    if (rights.isEmpty()) {
+        // The server sent none: the switches as they are in force.
+        m_modifyPrice = mayModifyPrices(database());
+        m_addNewCustomers = mayAddCustomers(database());
         return;
+    }
     m_modifyPrice = rights.number("ModifyPrice") == 1;
     m_addNewCustomers = rights.number("AddNewCustomers") == 1;
 }
@@ -114,8 +118,16 @@ void DbAdmin::store() const
                {wholeOrZero(m_listColumns), m_showUnit2, m_sendAfterSave, numberOrZero(m_vat),
                 wholeOrZero(m_catalogColumns), m_chooseItemsRep});
 
-    db.execute("UPDATE SalesManGeneralSettings SET ModifyPrice = ?, AddNewCustomers = ?",
-               {m_modifyPrice, m_addNewCustomers});
+    // The switches are set in every row; with none from the server, in one of their own.
+    if (db.execute("UPDATE SalesManGeneralSettings SET ModifyPrice = ?, AddNewCustomers = ?",
+                   {m_modifyPrice, m_addNewCustomers}) == 0) {
+        db.execute(R"(
+            INSERT INTO SalesManGeneralSettings (SalesMan, MinOrderTotal, MinItemCount, QR, GPS, PrintOnline,
+                Signature, ModifyPrice, CustomerBalance, StatementAccount, CustomerRating, Payments, Invoice,
+                AddNewCustomers)
+            VALUES (?, 0, 0, 0, 0, 0, 0, ?, 0, 0, 0, 0, 0, ?))",
+                   {wholeOrZero(m_deviceId), m_modifyPrice, m_addNewCustomers});
+    }
 }
 
 void DbAdmin::collectingFailure(const std::function<void()> &work)

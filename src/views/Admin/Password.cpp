@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "Database.h"
 #include "DbAdmin.h"
+#include "Http.h"
 #include "Messages.h"
 #include "Numbers.h"
 
@@ -29,8 +30,14 @@ void Password::enter()
 
 void Password::compact()
 {
+    // A reply that arrives meanwhile would find its rows under other numbers.
+    if (Http::isBusy()) {
+        Messages::showFailure(tr("ينتظر الجهاز رداً من الخادم. أعد ضغط قاعدة البيانات بعد وصوله."));
+        return;
+    }
     try {
-        database().execute("VACUUM");
+        database().compact();
+        Messages::showSuccess(tr("تم ضغط قاعدة البيانات."));
     } catch (const DatabaseError &error) {
         // Not into the code box, which would mask it.
         Messages::showFailure(tr("تعذّر ضغط قاعدة البيانات."), error.message());

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "Numbers.h"
+#include "Password.h"
 #include "Screen.h"
 
 QString RecordEditor::codeText() const
@@ -41,6 +42,8 @@ void RecordEditor::save()
 
 void RecordEditor::leave()
 {
+    // Maintenance lies under the editor: the back action must not lead into it past the access code.
+    finish(Password::staticMetaObject.className());
     push(Screen::VendaroHomeView);
 }
 

@@ -188,8 +188,6 @@ void CustomerDashBoardView::endVisit()
     if (!isActive() ||
         !tryWrite(tr("تعذّر إنهاء الزيارة."), [&] { closed = CloseVisit(customerCode(), m_name); }))
         return;
-    if (closed)
-        visitStored(*closed);
     Order::Ord = closed ? OrderClass{.Hdr = *closed} : OrderClass{};
     goHome();
 }

@@ -6,10 +6,7 @@
 #include "Database.h"
 #include "Messages.h"
 #include "Numbers.h"
-#include "Order.h"
-#include "Payment.h"
 #include "TypedText.h"
-#include "Visit.h"
 
 #include <cmath>
 
@@ -48,15 +45,8 @@ void EditCustomersView::save()
     } else if (changed == CustomerChange::Nameless) {
         Messages::showFailure(tr("أدخل اسم الزبون."));
     } else {
-        // The open document and every screen of his go on under the new code.
-        if (Order::Ord.Hdr.Customer == old)
-            Order::Ord.Hdr.Customer = code;
-        if (Payment::Pay && Payment::Pay->Hdr.Customer == old)
-            Payment::Pay->Hdr.Customer = code;
-        if (code != old) {
-            visitRenumbered(old, code);
+        if (code != old)
             renumberCustomer(old, code);
-        }
         auto *dashboard = hostAs<CustomerHost>();
         dashboard->customerEdited(code);
         dashboard->showPane(CustomerHost::CardPane);

@@ -4,6 +4,7 @@
 #include "DeviceSettings.h"
 #include "FileDialogs.h"
 #include "FileDownload.h"
+#include "Http.h"
 #include "ItemFilters.h"
 #include "Messages.h"
 #include "Numbers.h"
@@ -92,8 +93,15 @@ void SyncFromFile::Sync(const QString &path)
 {
     const auto show = qScopeGuard([this] { emit changed(); });
     try {
-        applyDataFile(database(), path, toInt(m_deviceCode));
-        m_log = "Done";
+        const QList<CustomerMove> moved = applyDataFile(database(), path, toInt(m_deviceCode));
+        QStringList lines{"Done"};
+        for (const auto &[old, now] : moved) {
+            renumberCustomer(old, now);
+            lines.append(
+                tr("أخذ الزبون الجديد «%1» الرقم %2، لأن الملف أعطى رقمه %3 لزبون للشركة.")
+                    .arg(customerRow(database(), now).text("Name"), numberText(now), numberText(old)));
+        }
+        m_log = lines.join('\n');
     } catch (const DataFileError &error) {
         m_log = QStringList{error.what(), error.itemCode.isNull() ? "null" : error.itemCode, error.statement}
                     .join('\n');
@@ -101,14 +109,16 @@ void SyncFromFile::Sync(const QString &path)
         m_log = error.what();
         return;
     }
-    // Without room to compact, the data are loaded all the same.
-    tryRead([] { database().execute("VACUUM"); });
+    // Without room to compact, the data are loaded all the same; nor while a reply is awaited, which would
+    // find its rows under other numbers.
+    if (!Http::isBusy())
+        tryRead([] { database().compact(); });
     tryRead([] { cacheItemFilters(database(), CountedItems::All); });
 }
 
 void SyncFromFile::download()
 {
-    const QUrl url(m_url);
+    const QUrl url(m_url.trimmed());
     FileDialogs::instance().askWhereToSave(url.fileName(), [url](const QString &path) {
         downloadFile(url, path, [path](const QString &failure) {
             if (failure.isEmpty())

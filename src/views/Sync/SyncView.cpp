@@ -9,6 +9,7 @@ SyncView::SyncView() : m_download(new Download(qApp))
     connect(m_download, &Download::logged, &m_log, &DownloadLog::add);
     connect(m_download, &Download::logCleared, &m_log, &DownloadLog::clear);
     connect(m_download, &Download::progressed, this, &SyncView::progressed);
+    connect(m_download, &Download::customerMoved, this, &View::renumberCustomer);
     connect(m_download, &Download::arrived, this, [this] { showStatus(QString::number(counter())); });
     connect(m_download, &Download::succeeded, this, [this] {
         showStatus("Done");

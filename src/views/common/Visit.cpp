@@ -8,14 +8,17 @@
 #include "Order.h"
 #include "Screen.h"
 
-#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int closedVisitCode = 0;
 
-/// The code of each customer's visit that was opened since the start and is not closed yet.
-QHash<double, int> openVisits;
+/// The codes of the visits that were opened since the start. A closed one is no longer in the file, and a new
+/// visit that takes its code again is opened here too.
+QSet<int> openedVisits;
 
 Header storeVisit(int code, double customer, const QString &name)
 {
@@ -53,31 +56,27 @@ Header OpenVisit(double customer, const QString &name)
     return storeVisit(NextDocumentCode(database(), DocumentType::Visit), customer, name);
 }
 
+// The row is found by its code and its customer, so that a customer's new code takes his visit along.
 std::optional<Header> CloseVisit(double customer, const QString &name)
 {
-    const auto open = openVisits.constFind(customer);
-    if (open == openVisits.cend() || !deleteOpenVisit(database(), customer, *open))
-        return std::nullopt;
-    return storeVisit(closedVisitCode, customer, name);
-}
-
-void visitRenumbered(double old, double now)
-{
-    if (openVisits.contains(old))
-        openVisits.insert(now, openVisits.take(old));
+    QList<int> codes = openedVisits.values();
+    // The one opened last, where he was visited twice.
+    std::ranges::sort(codes, std::greater());
+    for (const int code : codes) {
+        if (deleteOpenVisit(database(), customer, code))
+            return storeVisit(closedVisitCode, customer, name);
+    }
+    return std::nullopt;
 }
 
 void forgetOpenVisits()
 {
-    openVisits.clear();
+    openedVisits.clear();
 }
 
-void visitStored(const Header &visit)
+void visitOpened(const Header &visit)
 {
-    if (visit.Code == closedVisitCode)
-        openVisits.remove(visit.Customer);
-    else
-        openVisits.insert(visit.Customer, visit.Code);
+    openedVisits.insert(visit.Code);
 }
 
 void VisitList::visit(int row)
@@ -90,7 +89,7 @@ void VisitList::visit(int row)
     if (!tryWrite(tr("تعذّر فتح الزيارة."),
                   [&] { visit = OpenVisit(customer.number("Code"), customer.text("Name")); }))
         return;
-    visitStored(visit);
+    visitOpened(visit);
     Order::Ord = {.Hdr = visit};
     push(Screen::CustomerDashBoardView, customerRecord(visit.CustName, visit.Customer));
 }

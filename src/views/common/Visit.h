@@ -17,10 +17,8 @@ Header OpenVisit(double customer, const QString &name);
 /// and returns its header. Nothing is deleted or written when no visit of his was opened since the start,
 /// such as before the application was stopped: another day's row is not this visit's.
 std::optional<Header> CloseVisit(double customer, const QString &name);
-/// Notes the row that OpenVisit or CloseVisit stored, once it is in the file.
-void visitStored(const Header &visit);
-/// A customer's new code takes his open visit along, as it takes its row.
-void visitRenumbered(double old, double now);
+/// Notes the row that OpenVisit stored, once it is in the file.
+void visitOpened(const Header &visit);
 /// At the end of the process, no visit is open any longer.
 void forgetOpenVisits();
 

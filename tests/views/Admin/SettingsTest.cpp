@@ -1,5 +1,6 @@
 // The access code and the device settings.
 #include "BuildSettings.h"
+#include "DeviceSettings.h"
 #include "Schema.h"
 #include "TestApp.h"
 
@@ -36,6 +37,22 @@ private slots:
         QCOMPARE(app.screen(), "DbAdmin");
         app.back();
         QCOMPARE(app.text("TxtPass"), "");
+    }
+
+    void maintenanceIsReachedOnlyThroughTheCode()
+    {
+        TestApp app;
+        openSettings(app);
+        app.tap("OpenSqlOperations");
+        app.tap("OpenCustomers");
+        // The editor leaves by a new home screen, over maintenance.
+        app.tap("CmdHome");
+        QCOMPARE(app.screen(), "VendaroHomeView");
+        app.back();
+        QCOMPARE(app.screen(), "Password");
+        QCOMPARE(app.text("TxtPass"), "");
+        app.back();
+        QCOMPARE(app.screen(), "VendaroHomeView");
     }
 
     void compactingGivesTheSpaceBack()
@@ -75,6 +92,22 @@ private slots:
         QCOMPARE(app.query("SELECT * FROM DeviceInfo"), "7|||http://erp/Service.asmx?WSDL |240|1|0|0|0");
         QCOMPARE(app.query("SELECT * FROM Settings"), "0|0|1||0|0||1|16.5|5|0|0|0|160|null|1");
         QCOMPARE(app.query("SELECT ModifyPrice, AddNewCustomers FROM SalesManGeneralSettings"), "0|1");
+    }
+
+    void theSalesmansSwitchesAreStoredWithoutARowFromTheServer()
+    {
+        TestApp app;
+        // As a download leaves it when the server sends no general settings.
+        app.sql("DELETE FROM SalesManGeneralSettings");
+        openSettings(app);
+        // As they are in force: prices locked, new customers allowed.
+        QVERIFY(!app.property("CkMod", "checked").toBool());
+        QVERIFY(app.property("CkNewCust", "checked").toBool());
+        app.tap("CkMod");
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT SalesMan, ModifyPrice, AddNewCustomers FROM SalesManGeneralSettings"),
+                 "1|1|1");
+        QVERIFY(mayModifyPrices(database()) && mayAddCustomers(database()));
     }
 
     void aFailedSaveChangesNothingAndKeepsTheForm()

@@ -102,7 +102,13 @@ private slots:
     {
         TestApp app(company);
         app.sql("INSERT INTO MyCustomerNotes VALUES (1, '', '', 7);\nINSERT INTO CustomerImages VALUES (7, "
-                "'', 0)");
+                "'', 0);\nINSERT INTO CTransactions (Account, Amount) VALUES ('7', 77.25);\n"
+                "INSERT INTO ChequeTrans (checkSource, Amount) VALUES ('7', 300);\n"
+                "INSERT INTO Aging (CustomerCode, Balance91) VALUES (7, 10)");
+        const QString account = "SELECT (SELECT count(*) FROM CTransactions WHERE Account = '%1'), "
+                                "(SELECT count(*) FROM ChequeTrans WHERE checkSource = '%1'), "
+                                "(SELECT count(*) FROM Aging WHERE CustomerCode = %1)";
+        const QString debt = app.query(account.arg(7));
         visitFirstCustomer(app);
         app.tap("CmdEdit");
         app.look("EditCustomersView");
@@ -131,6 +137,9 @@ private slots:
                 "SELECT Customer + 0 FROM Header UNION SELECT Customer FROM SalesManCustomers UNION "
                 "SELECT Customer + 0 FROM MyCustomerNotes UNION SELECT CustomerCode + 0 FROM CustomerImages"),
             "12\n55\n70");
+        // His debt goes with him.
+        QCOMPARE(app.query(account.arg(70)), debt);
+        QCOMPARE(app.query(account.arg(7)), "0|0|0");
         app.tap("CmdEdit");
         app.tap("cmddelete");
         QCOMPARE(app.screen(), "VendaroHomeView");
