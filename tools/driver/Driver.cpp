@@ -156,21 +156,31 @@ void Driver::doubleTap(const QString &path)
 
 void Driver::tapAt(QPoint position)
 {
-    const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    if (m_tappedAt.isValid() && TapGuard::changes() != m_changesAtTap &&
-        QLineF(position, m_tapped).length() < TapGuard::doubleTapDistance()) {
+    if (mayBeSecondTap(position)) {
+        const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
         if (const qint64 left = interval + 1 - m_tappedAt.elapsed(); left > 0)
             QTest::qWait(static_cast<int>(left));
     }
     press(position);
 }
 
+// As TapGuard judges it: the last tap that counted changed the screen, and this one comes soon at its place.
+bool Driver::mayBeSecondTap(QPoint position) const
+{
+    return m_tappedAt.isValid() && TapGuard::changes() != m_changesAtTap &&
+           m_tappedAt.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+           QLineF(position, m_tapped).length() < TapGuard::doubleTapDistance();
+}
+
 void Driver::press(QPoint position)
 {
+    const bool dropped = mayBeSecondTap(position);
     QTest::touchEvent(&window(), touchScreen()).press(0, position);
-    m_tapped = position;
-    m_tappedAt.start();
-    m_changesAtTap = TapGuard::changes();
+    if (!dropped) {
+        m_tapped = position;
+        m_tappedAt.start();
+        m_changesAtTap = TapGuard::changes();
+    }
     QTest::touchEvent(&window(), touchScreen()).release(0, position);
     settle();
 }

@@ -79,6 +79,7 @@ private:
     QQuickItem *find(const QString &path);
     QQuickItem *rowOf(QQuickItem *list, int row);
 
+    bool mayBeSecondTap(QPoint position) const;
     void press(QPoint position);
 
     VendaroMobile &m_application;

@@ -1,6 +1,10 @@
 // Every way out of a document that is being entered, and the second tap that lands on the next screen.
 #include "DocumentExit.h"
 #include "EntryFixture.h"
+#include "FileDialogs.h"
+
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -107,6 +111,24 @@ private slots:
         QCOMPARE(app.screen() + " " + lines(), "CustomerDashBoardView 101:12+0@1.25=15");
         app.doubleTap("Ext");
         QCOMPARE(app.screen(), "VendaroHomeView");
+    }
+
+    void aSecondTapStaysInTheFolderThatTheFirstOpened()
+    {
+        const QTemporaryDir home;
+        QDir(home.path()).mkpath("Pictures/a");
+        QFile(home.filePath("Pictures/a/b.jpg")).open(QIODevice::WriteOnly);
+        const auto restore = qScopeGuard([was = qgetenv("HOME")] { qputenv("HOME", was); });
+        qputenv("HOME", home.path().toUtf8());
+        TestApp app;
+        QString chosen;
+        FileDialogs::native().askForPicture([&](const QString &path) { chosen = path; });
+        QCOMPARE(app.column("LstFiles", "name"), QStringList{"a"});
+        app.doubleTap("LstFiles/0");
+        QCOMPARE(app.column("LstFiles", "name"), QStringList{"b.jpg"});
+        QCOMPARE(chosen, "");
+        app.tap("LstFiles/0");
+        QCOMPARE(chosen, home.filePath("Pictures/a/b.jpg"));
     }
 };
 
