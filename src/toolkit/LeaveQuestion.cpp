@@ -7,7 +7,7 @@ LeaveQuestion::LeaveQuestion(View *owner, std::function<bool()> hasEntries)
 
 void LeaveQuestion::ask()
 {
-    if (!asksBeforeLeaving(*m_owner))
+    if (!opensWhenNeeded())
         m_owner->goBack();
 }
 
@@ -18,6 +18,11 @@ void LeaveQuestion::leave()
 }
 
 bool LeaveQuestion::asksBeforeLeaving(const View &)
+{
+    return opensWhenNeeded();
+}
+
+bool LeaveQuestion::opensWhenNeeded()
 {
     if (!m_hasEntries())
         return false;

@@ -22,6 +22,9 @@ public:
     bool asksBeforeLeaving(const View &next) override;
 
 private:
+    /// Says whether it opened.
+    bool opensWhenNeeded();
+
     View *m_owner;
     std::function<bool()> m_hasEntries;
 };
