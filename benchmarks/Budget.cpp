@@ -1,6 +1,7 @@
 #include "Budget.h"
 
 #include "Database.h"
+#include "ItemFacts.h"
 #include "ItemFilters.h"
 
 #include <QElapsedTimer>
@@ -59,6 +60,21 @@ void bringAbout(TestApp &app, After after)
     QTest::qWait(handMs);
 }
 
+double referenceMs()
+{
+    // A grouped pass over the items' copy, the kind of work that most lists do: on another machine the
+    // figures can be read as multiples of it.
+    keepItemsCurrent(database());
+    QList<double> runs;
+    for (int run = 0; run < 7; ++run) {
+        runs.append(timed([] {
+            benchmark::DoNotOptimize(database().rows(
+                "SELECT Category, count(*), sum(Price), max(ItemName) FROM ItemFacts GROUP BY Category"));
+        }));
+    }
+    return median(runs);
+}
+
 void measure(benchmark::State &state, double budgetMs, TestApp &app, const std::function<void()> &prepare,
              const std::function<void()> &action, const std::function<void()> &setup)
 {
@@ -87,13 +103,18 @@ void measure(benchmark::State &state, double budgetMs, TestApp &app, const std::
         warm.append(ms);
     }
     const double slowestWarm = *std::ranges::max_element(warm);
+    const double reference = referenceMs();
+    const auto times = [reference](double ms) { return QString::number(ms / reference, 'f', 1) + "x"; };
     const bool met = slowestFirst <= budgetMs && median(warm) <= budgetMs;
     judge(state, met,
-          QStringLiteral("budget %1 ms; first %2 ms (%3); warm %4 ms, slowest %5")
+          QStringLiteral(
+              "budget %1 ms; first %2 ms (%3); warm %4 ms, slowest %5; as multiples of the reference "
+              "work (%6 ms): first %7, warm %8")
               .arg(budgetMs)
               .arg(figure(slowestFirst))
               .arg(firsts.join(", "))
-              .arg(figure(median(warm)), figure(slowestWarm)));
+              .arg(figure(median(warm)), figure(slowestWarm), figure(reference), times(slowestFirst),
+                   times(median(warm))));
 }
 
 void measureTap(benchmark::State &state, double budgetMs, TestApp &app, const QString &control,

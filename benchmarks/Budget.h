@@ -14,13 +14,17 @@ void bringAbout(TestApp &app, After after);
 /// Times `action`, `prepare` running untimed before each round: first, as the median of three rounds after
 /// each of a start, a download and an item save, each followed by `setup`, which brings up the screen of the
 /// rounds again; then warm, in rounds that follow each other. The label gives both beside the budget, which
-/// holds only when the slowest of those medians does.
+/// holds only when the slowest of those medians does. It gives them as multiples of the reference work too.
 void measure(benchmark::State &state, double budgetMs, TestApp &app, const std::function<void()> &prepare,
              const std::function<void()> &action, const std::function<void()> &setup = {});
 
 /// Times a tap on the control, which `prepare` brings up.
 void measureTap(benchmark::State &state, double budgetMs, TestApp &app, const QString &control,
                 const std::function<void()> &prepare, const std::function<void()> &setup = {});
+
+/// The reference work, timed on the application's database: the median of seven grouped passes over the
+/// items' copy.
+double referenceMs();
 
 /// For a figure that is not a time: says in the label whether it holds.
 void judge(benchmark::State &state, bool met, const QString &figures);

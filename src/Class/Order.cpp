@@ -109,11 +109,22 @@ bool enterLine(OrderClass &order, const StockTrans &entry)
     return findEntryLine(order, entry.ItemCode) >= 0;
 }
 
+double goodsOf(const StockTrans &line)
+{
+    const auto number = [](double value) { return std::isnan(value) ? 0 : value; };
+    return denoised(number(line.QTY) + number(line.Bonos) + number(line.QTY1) * number(line.Equivalance));
+}
+
+bool checksStock(const Header &document)
+{
+    return document.Type != DocumentType::Order && document.Type != DocumentType::Return;
+}
+
 bool CheQTY(const Header &document, double balance, const StockTrans &entry)
 {
-    if (document.Type == DocumentType::Order || document.Type == DocumentType::Return || balance == 0)
+    if (!checksStock(document) || balance == 0)
         return true;
-    return !(denoised(balance) < denoised(entry.QTY + entry.Bonos));
+    return !(denoised(balance) < goodsOf(entry));
 }
 
 void refuseLine(OrderClass &order, double itemCode)
@@ -124,6 +135,7 @@ void refuseLine(OrderClass &order, double itemCode)
             continue;
         entry.QTY = 0;
         entry.Bonos = 0;
+        entry.QTY1 = 0;
         entry.Remarks = "";
         changeLine(order, position, entry);
     }

@@ -59,8 +59,15 @@ bool changeLine(OrderClass &order, qsizetype position, const StockTrans &entry);
 /// it holds goods; an offer's lines are left alone. Says whether the item has its own line afterwards.
 bool enterLine(OrderClass &order, const StockTrans &entry);
 
-/// The stock check: whether the balance allows the entry's quantity and bonus.
+/// The pieces that the line takes from stock: its quantity, its bonus and the pieces in its boxes.
+double goodsOf(const StockTrans &line);
+
+/// Whether entries into the document are held to the salesman's stock: counts and invoices are.
+bool checksStock(const Header &document);
+
+/// The stock check: whether the balance, the salesman's stock without the document's own stored lines,
+/// allows all that the entry takes. A balance of 0 is no stock that is known, and lets it pass.
 bool CheQTY(const Header &document, double balance, const StockTrans &entry);
 
-/// What a failed stock check does: the item's own lines keep no quantity, bonus and remark.
+/// What a failed stock check does: the item's own lines keep no quantity, bonus, boxes and remark.
 void refuseLine(OrderClass &order, double itemCode);

@@ -29,10 +29,12 @@ public:
 
     bool isEmpty() const { return m_values.isEmpty(); }
     const QVariantList &values() const { return m_values; }
-
-private:
+    /// The rows of one query share this list.
+    const QByteArrayList &columns() const { return m_columns; }
+    /// The place of the column in values(), or -1.
     qsizetype indexOf(const char *column) const;
 
+private:
     QByteArrayList m_columns;
     QVariantList m_values;
 };

@@ -4,19 +4,32 @@
 #include "ItemFacts.h"
 #include "Numbers.h"
 
+#include <QRegularExpression>
+
 #include <array>
+#include <cmath>
 
 namespace {
 
 constexpr qsizetype deepestCategory = 6;
 
+/// What a stored line moved: its quantity, its bonus and the pieces in its boxes (Price2), each way.
+constexpr const char *movedGoods =
+    "sum((ifnull(QTY, 0) + ifnull(Bonos, 0) + ifnull(Price2, 0) * ifnull(Equivalance, 0)) * InOut)";
+
+void keepStockCurrent(Database &db)
+{
+    keepCurrent(db, "LocalStock", {db.revision({"StockTransactions"})},
+                QStringLiteral("SELECT ItemCode, %1 AS Balance FROM StockTransactions WHERE InOut <> 0 "
+                               "GROUP BY ItemCode")
+                    .arg(movedGoods));
+}
+
 QString balanceColumn(Database &db, ItemQuery::Balance balance)
 {
     if (balance != ItemQuery::LocalStock)
         return balance == ItemQuery::StoredBalance ? "T.Balance" : "0";
-    keepCurrent(db, "LocalStock", {db.revision({"StockTransactions"})},
-                "SELECT ItemCode, sum(QTY * InOut) AS Balance FROM StockTransactions WHERE InOut <> 0 "
-                "GROUP BY ItemCode");
+    keepStockCurrent(db);
     return "ifnull((SELECT Balance FROM LocalStock WHERE ItemCode = T.ItemCode), 0)";
 }
 
@@ -56,7 +69,13 @@ ItemQuery ItemQuery::SearchLikeItemNameItemCode(const QString &pattern)
 
 ItemQuery ItemQuery::nameLike(const QString &pattern)
 {
-    return {"ItemName LIKE :T1", pattern};
+    // Alef is written with or without its hamza or madda, and the article begins with the bare one: any
+    // form of it finds every form.
+    static const QRegularExpression alef(QStringLiteral("[\u0622\u0623\u0625]"));
+    if (!pattern.contains(alef) && !pattern.contains(u'\u0627'))
+        return {"ItemName LIKE :T1", pattern};
+    return {"replace(replace(replace(ItemName, 'أ', 'ا'), 'إ', 'ا'), 'آ', 'ا') LIKE :T1",
+            QString(pattern).replace(alef, QStringLiteral("\u0627"))};
 }
 
 ItemQuery ItemQuery::ofManufacturer(const QVariant &manufacturer)
@@ -95,6 +114,30 @@ Row findItem(Database &db, double code, const Header &document)
 {
     const QString select = selectItems(db, {.balance = ItemQuery::LocalStock}, document);
     return db.rows(select + "WHERE ItemCode = ? ORDER BY ItemRow DESC", {code}).value(0);
+}
+
+double proposedPrice(const Row &item)
+{
+    return item.number(item.number("LastPrice") == 0 ? "Price" : "LastPrice");
+}
+
+double stockForEntry(Database &db, double itemCode, const OrderClass &document)
+{
+    keepStockCurrent(db);
+    double stock =
+        db.rows("SELECT Balance FROM LocalStock WHERE ItemCode = ?", {itemCode}).value(0).number("Balance");
+    stock = std::isnan(stock) ? 0 : stock;
+    // A reopened document's stored lines are replaced when it is stored again, so they take nothing.
+    if (document.edit) {
+        const double own = db.rows(QStringLiteral("SELECT %1 AS Moved FROM StockTransactions "
+                                                  "WHERE ItemCode = ? AND Code = ? AND Type = ?")
+                                       .arg(movedGoods),
+                                   {itemCode, document.Hdr.Code, document.Hdr.Type})
+                               .value(0)
+                               .number("Moved");
+        stock -= std::isnan(own) ? 0 : own;
+    }
+    return denoised(stock);
 }
 
 Rows offerItems(Database &db, const QVariant &offerCode)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Header.h"
+#include "Order.h"
 #include "Row.h"
 
 class Database;
@@ -16,6 +17,7 @@ struct ItemQuery {
     static ItemQuery SeachAll(const QVariant &category);
     /// The items whose name or code is LIKE the pattern; Arabic-Indic digits in it are digits.
     static ItemQuery SearchLikeItemNameItemCode(const QString &pattern);
+    /// Any form of alef in the pattern stands for every form.
     static ItemQuery nameLike(const QString &pattern);
     static ItemQuery ofManufacturer(const QVariant &manufacturer);
     static ItemQuery childrenOf(double parent);
@@ -38,6 +40,14 @@ Rows listItems(Database &db, const ItemQuery &query, const Header &document);
 
 /// Such a row with the local stock, for any item, in the assortment or not. Empty for an unknown code.
 Row findItem(Database &db, double code, const Header &document);
+
+/// The price that an entry screen proposes for an item without a line: its LastPrice, or its own Price when
+/// the last was 0.
+double proposedPrice(const Row &item);
+
+/// The salesman's stock of the item, as the stock check holds entries to it: what the stored lines moved,
+/// without the lines of the document itself when it is a stored one reopened.
+double stockForEntry(Database &db, double itemCode, const OrderClass &document);
 
 /// Rows of ItemRow, ItemCode, ItemName, QTY, Price, Discount and Bons: the known items of an offer.
 Rows offerItems(Database &db, const QVariant &offerCode);

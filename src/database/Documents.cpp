@@ -2,6 +2,7 @@
 
 #include "Codes.h"
 #include "Database.h"
+#include "StockRegister.h"
 #include "StoredDocuments.h"
 
 QString lineTable(const QString &type)
@@ -86,9 +87,8 @@ Stored storeDocument(Database &db, const OrderClass &document, Header &header, c
             deleteDocument(db, header.Code, header.Type);
         } else {
             takeFreeCode(db, header);
-            // The code may have been a deleted order's, whose lines the stock query has already reported.
-            if (header.Type == DocumentType::Order)
-                db.execute("DELETE FROM ItemQTY WHERE Code = ?", {header.Code});
+            // The code may have been a deleted document's, whose lines the stock query has already reported.
+            forgetReported(db, header.Type, header.Code);
         }
         insertHeader(db, header, sign, outTime);
 

@@ -86,20 +86,58 @@ void close(QString &xml, const char *name)
     writeTag(xml, QLatin1StringView("</"), name);
 }
 
+void writeValue(QString &xml, const QVariant &value)
+{
+    // Numbers need no escaping.
+    const int type = value.typeId();
+    if (type == QMetaType::Double || type == QMetaType::LongLong || type == QMetaType::Int)
+        xml += valueText(value);
+    else
+        xml += xmlText(valueText(value));
+}
+
 void writeFields(QString &xml, const Fields &fields, const Row &row)
 {
     for (const Field &field : fields) {
         open(xml, field.element);
-        xml += xmlText(valueText(row.value(field.column)));
+        writeValue(xml, row.value(field.column));
         close(xml, field.element);
     }
 }
+
+/// The lines of a query share their columns, so the place of each field is looked up once.
+class LineWriter {
+public:
+    explicit LineWriter(const Fields &fields) : m_fields(fields) {}
+
+    void write(QString &xml, const Row &line)
+    {
+        if (!line.columns().isSharedWith(m_columns)) {
+            m_columns = line.columns();
+            m_places.clear();
+            for (const Field &field : m_fields)
+                m_places.append(line.indexOf(field.column));
+        }
+        const QVariantList &values = line.values();
+        for (qsizetype i = 0; i < m_fields.size(); ++i) {
+            open(xml, m_fields[i].element);
+            writeValue(xml, values.value(m_places[i]));
+            close(xml, m_fields[i].element);
+        }
+    }
+
+private:
+    const Fields &m_fields;
+    QByteArrayList m_columns;
+    QList<qsizetype> m_places;
+};
 
 QString build(const Variant &variant, const OutgoingDocuments &entries, int device,
               const QString &warehouse = {})
 {
     QString xml = variant.blank;
     open(xml, variant.root);
+    LineWriter lines(variant.lineFields);
     for (const OutgoingDocument &entry : entries) {
         Row header = entry.header;
         header.set("DeviceCode", device);
@@ -110,7 +148,7 @@ QString build(const Variant &variant, const OutgoingDocuments &entries, int devi
         writeFields(xml, variant.fields, header);
         for (const Row &line : entry.lines) {
             open(xml, "Item");
-            writeFields(xml, variant.lineFields, line);
+            lines.write(xml, line);
             close(xml, "Item");
         }
         close(xml, variant.entry);

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -83,6 +84,26 @@ QString typedNumberText(QStringView typed)
     QString western = westernDigits(typed);
     western.replace(arabicDecimalSign, u'.').replace(u',', u'.');
     return western;
+}
+
+double typedNumber(QStringView typed)
+{
+    const QString text = typedNumberText(typed).trimmed();
+    bool hasPoint = false;
+    for (const QChar character : text) {
+        if (character == u'.' && !std::exchange(hasPoint, true))
+            continue;
+        if (character < u'0' || character > u'9')
+            return unsetNumber;
+    }
+    return text == u"." ? 0 : toNumber(text);
+}
+
+int typedPositiveWhole(QStringView typed)
+{
+    const double number = typedNumber(typed);
+    const bool isWhole = number >= 1 && number == std::trunc(number);
+    return isWhole && number <= std::numeric_limits<int>::max() ? static_cast<int>(number) : 0;
 }
 
 int toInt(double number)

@@ -26,11 +26,13 @@ QString westernDigits(QStringView text);
 /// decimal sign the point. Every other character stays, so that no two digits run together.
 QString typedNumberText(QStringView typed);
 
-/// A number that the salesman typed; unsetNumber when it is none.
-inline double typedNumber(QStringView typed)
-{
-    return toNumber(typedNumberText(typed));
-}
+/// A number that the salesman typed: digits with at most one point, and blanks around them. An empty text
+/// and a lone point are 0. A sign, an exponent or any other character makes it none, unsetNumber: quantities,
+/// prices, amounts and counts are never negative, and "1e3" is no number that a salesman types.
+double typedNumber(QStringView typed);
+
+/// A typed whole number from 1 to the largest that an int holds, such as a device code; else 0.
+int typedPositiveWhole(QStringView typed);
 
 /// The whole-number part; 0 for a number that is unset or does not fit.
 int toInt(double number);

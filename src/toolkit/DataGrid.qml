@@ -87,8 +87,8 @@ RowList {
                     visible: modelData.visible
                     text: modelData.tick ? "" : value ?? ""
                     font.bold: modelData.bold
-                    // A number is never cut: its type shrinks, where a name gives way.
-                    fontSizeMode: text !== "" && !isNaN(Number(text)) ? Text.HorizontalFit : Text.FixedSize
+                    // A number, a code or a date is never cut: its type shrinks, where a name gives way.
+                    fontSizeMode: /^[0-9.\/:-]+$/.test(text) ? Text.HorizontalFit : Text.FixedSize
                     minimumPixelSize: Theme.small
 
                     Loader {

@@ -38,7 +38,7 @@ void Keypad::type(const QString &text)
     QString entry = typedNumberText(text).trimmed();
     if (const QRegularExpressionMatch match = number.match(entry); match.hasMatch())
         entry = match.captured(1) + match.captured(2);
-    setEntry(entry.left(longestEntry));
+    setEntry(entry);
 }
 
 void Keypad::clear()
@@ -48,9 +48,13 @@ void Keypad::clear()
 
 bool Keypad::refusesEntry() const
 {
-    if (m_entry == u"." || !std::isnan(toNumber(m_entry)))
+    if (m_entry.size() > longestEntry) {
+        Messages::showFailure(tr("«%1» أطول من %2 رقماً. صحّحه أو امسحه.").arg(m_entry).arg(longestEntry));
+        return true;
+    }
+    if (!std::isnan(typedNumber(m_entry)))
         return false;
-    Messages::showFailure(tr("«%1» ليس رقماً. صحّحه أو امسحه.").arg(m_entry));
+    Messages::showFailure(tr("«%1» لا يُقبل: اكتب أرقاماً ونقطة عشرية فقط. صحّحه أو امسحه.").arg(m_entry));
     return true;
 }
 
@@ -58,7 +62,7 @@ void Keypad::accept()
 {
     if (refusesEntry())
         return;
-    const double number = toNumber(m_entry);
+    const double number = typedNumber(m_entry);
     finish();
     emit accepted(std::isnan(number) ? 0 : number);
 }

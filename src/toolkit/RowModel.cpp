@@ -43,6 +43,29 @@ void RowModel::setRows(Rows rows)
     emit countChanged();
 }
 
+void RowModel::refill(Rows rows)
+{
+    setCurrentRow(-1);
+    const int before = count();
+    const int after = static_cast<int>(rows.size());
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        m_rows = std::move(rows);
+        endRemoveRows();
+    } else if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        m_rows = std::move(rows);
+        endInsertRows();
+    } else {
+        m_rows = std::move(rows);
+    }
+    if (const int kept = std::min(before, after); kept > 0)
+        emit dataChanged(index(0), index(kept - 1));
+    if (after != before)
+        emit countChanged();
+    emit refilled();
+}
+
 void RowModel::setRow(int row, const Row &values)
 {
     if (!has(row))

@@ -38,6 +38,9 @@ public:
 
     /// Replaces the list; nothing is chosen afterwards.
     void setRows(Rows rows);
+    /// The same, but the drawn rows take the new ones in place instead of being made anew: for lists that are
+    /// refilled at a keystroke. Says so with refilled(), on which the view goes back to the top.
+    void refill(Rows rows);
     void clear() { setRows({}); }
     /// These three keep the list's scroll position and the other rows' delegates.
     void setRow(int row, const Row &values);
@@ -60,6 +63,7 @@ public:
 signals:
     void countChanged();
     void currentRowChanged();
+    void refilled();
 
 private:
     bool has(int row) const { return row >= 0 && row < count(); }

@@ -19,7 +19,10 @@ const QString awkwardCompany = R"(
     INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Price, InOut) VALUES
         (10, 'O', 1, 1, 1.1, 0), (10, 'O', 1, 1, 1.2, 0), (2, 'O', 1, 1, 1.3, 0), (3, 'O', 2, 1, 1.4, 0),
         (1, 'O', 3, 1, 1.5, 0), (2, 'O', 3, 1, NULL, 0), (3, 'X', 1, 2.5, 1.6, 1), (4, 'S', 1, 1, 1.7, -1),
-        (3, 'X', 2, NULL, 0, 1), (99, 'O', 12, 4, 1.8, NULL), (1, 'O', 12, 1, 0, 0), (4, 'S', 12, 6, 2, -1))";
+        (3, 'X', 2, NULL, 0, 1), (99, 'O', 12, 4, 1.8, NULL), (1, 'O', 12, 1, 0, 0), (4, 'S', 12, 6, 2, -1);
+    -- A bonus and boxes move stock too.
+    UPDATE StockTransactions SET Bonos = 1 WHERE Type = 'X' AND ItemCode = 1;
+    UPDATE StockTransactions SET Price2 = 2, Equivalance = 6 WHERE Type = 'S' AND ItemCode = 12)";
 
 QString text(const Rows &rows)
 {
@@ -35,8 +38,9 @@ Rows plainList(const QString &condition, const QString &order, bool localStock, 
 {
     const QString sold = "FROM StockTransactions S JOIN Header H ON H.Code = S.Code AND H.Type = S.Type "
                          "WHERE H.Customer = :T2 AND H.Type = :T3 AND S.ItemCode = T.ItemCode";
-    const QString stock =
-        "ifnull((SELECT sum(QTY * InOut) FROM StockTransactions WHERE ItemCode = T.ItemCode), 0)";
+    const QString stock = "ifnull((SELECT sum((ifnull(QTY, 0) + ifnull(Bonos, 0) + ifnull(Price2, 0) * "
+                          "ifnull(Equivalance, 0)) * "
+                          "InOut) FROM StockTransactions WHERE ItemCode = T.ItemCode), 0)";
     return database().rows(
         QStringLiteral(
             "SELECT rowid AS ItemRow, *, %1 AS Balance, ifnull((SELECT S.Price %2 AND S.Code = (SELECT "

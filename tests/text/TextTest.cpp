@@ -48,14 +48,40 @@ private slots:
 
     void typedNumbersTakeArabicDigitsAndEitherPoint()
     {
-        const std::pair<QString, double> cases[] = {
-            {"12,5", 12.5},          {"12\u066B75", 12.75},       {"\u0663", 3},
-            {"\u06F7\u06F0", 70},    {"\u0661\u066B\u0665", 1.5}, {"12a5", unsetNumber},
-            {"1,000.5", unsetNumber}};
+        const std::pair<QString, double> cases[] = {{"12,5", 12.5},
+                                                    {"12\u066B75", 12.75},
+                                                    {"\u0663", 3},
+                                                    {"\u06F7\u06F0", 70},
+                                                    {"\u0661\u066B\u0665", 1.5},
+                                                    {"12a5", unsetNumber},
+                                                    {"1,000.5", unsetNumber},
+                                                    {"-3", unsetNumber},
+                                                    {"+3", unsetNumber},
+                                                    {"1e3", unsetNumber},
+                                                    {"1e308", unsetNumber},
+                                                    {"inf", unsetNumber},
+                                                    {"0x10", unsetNumber},
+                                                    {"1 000", unsetNumber},
+                                                    {"1..5", unsetNumber},
+                                                    {" 7 ", 7},
+                                                    {"", 0},
+                                                    {".", 0},
+                                                    {".5", 0.5},
+                                                    {"5.", 5}};
         for (const auto &[text, number] : cases) {
             const double read = typedNumber(text);
             QVERIFY2(std::isnan(number) ? std::isnan(read) : read == number, qPrintable(text));
         }
+        for (const auto &[text, code] : {std::pair{"7", 7},
+                                         {"٧", 7},
+                                         {"2147483647", 2147483647},
+                                         {"7.5", 0},
+                                         {"7000000000", 0},
+                                         {"-7", 0},
+                                         {"0", 0},
+                                         {"", 0},
+                                         {"7.0", 7}})
+            QCOMPARE(typedPositiveWhole(QString(text)), code);
         // Stored and uploaded text keeps the comma out of its numbers.
         QVERIFY(std::isnan(toNumber(u"12,5")));
         QCOMPARE(toNumber(u"\u0667"), 7);

@@ -69,24 +69,63 @@ bool spillsOver(const QQuickItem *item)
     return !isWithin(item, unclippedArea(item)) || (holder && !isWithin(item, sceneRect(holder)));
 }
 
-/// An amount, quantity or code is shown whole, and so is a button's caption; names may give way. A text of
-/// digits with at most one word, such as "آخر 11.25", counts as a number, in a list as elsewhere; a caption
+qsizetype wordCount(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    qsizetype words = 0;
+    for (auto match = word.globalMatch(text); match.hasNext(); match.next())
+        ++words;
+    return words;
+}
+
+/// A text of digits with at most one word, such as "آخر 11.25", counts as a number, in a list as elsewhere.
+bool isNumber(const QString &text)
+{
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    return text.contains(digit) && wordCount(text) <= 1;
+}
+
+/// An amount, quantity or code is shown whole, and so is a button's caption; names may give way. A caption
 /// has at most four words, where a name on a button, such as the customer's, has more.
 bool isCutNumberOrCaption(const QQuickItem *item)
 {
     if (!item->property("truncated").toBool())
         return false;
-    static const QRegularExpression digit(QStringLiteral("\\d")), word(QStringLiteral("\\p{L}+"));
     const QString text = item->property("text").toString();
-    qsizetype words = 0;
-    for (auto match = word.globalMatch(text); match.hasNext(); match.next())
-        ++words;
     constexpr qsizetype longestCaption = 4;
     // The rows of a list are buttons too, whose text is a name.
     const QQuickItem *button = enclosing(item, "QQuickAbstractButton");
     const bool isCaption = button && button->property("text").toString() == text &&
-                           !enclosing(button, "QQuickItemView") && words <= longestCaption;
-    return isCaption || (text.contains(digit) && words <= 1);
+                           !enclosing(button, "QQuickItemView") && wordCount(text) <= longestCaption;
+    return isCaption || isNumber(text);
+}
+
+/// The nearest card, cell, control or row of a list around the item.
+const QQuickItem *enclosingBox(const QQuickItem *item)
+{
+    for (const QQuickItem *outer = item->parentItem(); outer; outer = outer->parentItem()) {
+        const QQuickItem *list = outer->parentItem() ? outer->parentItem()->parentItem() : nullptr;
+        const bool isRow = list && list->inherits("QQuickItemView");
+        if (isRow || outer->inherits("QQuickRectangle") || outer->inherits("QQuickControl"))
+            return outer->width() > 0 ? outer : nullptr;
+    }
+    return nullptr;
+}
+
+/// A number that runs past its own width, or past the box that holds it, into what stands beside it: neither
+/// elided nor clipped, it still cannot be read. Lists are no exception.
+bool overflowsItsBox(const QQuickItem *item)
+{
+    if (!isNumber(item->property("text").toString()))
+        return false;
+    const qreal textWidth = item->property("contentWidth").toReal();
+    if (item->property("wrapMode").toInt() == 0 && textWidth > item->width() + slack)
+        return true;
+    const QQuickItem *box = enclosingBox(item);
+    if (!box)
+        return false;
+    const QRectF text = sceneRect(item), room = sceneRect(box);
+    return text.left() < room.left() - slack || text.right() > room.right() + slack;
 }
 
 } // namespace
@@ -131,6 +170,8 @@ QStringList layoutFaults(const QQuickWindow &window)
             faults.append(describe(item) + " is cut off");
         if (isLabel && isCutNumberOrCaption(item))
             faults.append(describe(item) + " is truncated");
+        else if (isLabel && overflowsItsBox(item))
+            faults.append(describe(item) + " overflows its box");
         if (!isControl(item))
             continue;
 

@@ -247,6 +247,9 @@ Company companyOf(int items, int customers)
 
 } // namespace
 
+/// The customer of the long records, who also holds a cheque of long numbers.
+constexpr qint64 longCustomerCode = 123456789;
+
 /// Long names, nine-digit codes and seven-digit amounts, which no screen may cut.
 void addLongRecords(Company &company)
 {
@@ -261,15 +264,15 @@ void addLongRecords(Company &company)
                  {"Serial", 0},
                  {"parentItem", -1},
                  {"BarCode", "6251234567890"},
-                 {"ExternalCode", "A-987654321"}});
+                 {"ExternalCode", "A-987654321"},
+                 {"TargetAmount", 1234567.5}});
     company.items.insert(itemCode, item);
     company.targets.append({{"ItemCode", itemCode}, {"Special", 1}});
 
     Record customer = ::customer(0);
-    constexpr qint64 customerCode = 123456789;
     customer.insert(
-        {{"Code", customerCode},
-         {"Customer", customerCode},
+        {{"Code", longCustomerCode},
+         {"Customer", longCustomerCode},
          {"Name", "أسواق ومخابز الأمانة والثقة الحديثة للمواد الغذائية والمنظفات بالجملة والمفرق"},
          {"Address", "الزرقاء - المنطقة الحرة - شارع المصانع الجديد مقابل المجمع التجاري الكبير"},
          {"Balance", 1234567.89},
@@ -278,7 +281,7 @@ void addLongRecords(Company &company)
          {"Discount", 2}});
     for (const char *day : {"Sat", "Sun", "Mon", "Tues", "Wed", "Thur", "Fri"})
         customer.insert(day, -1);
-    company.customers.insert(customerCode, customer);
+    company.customers.insert(longCustomerCode, customer);
 }
 
 Company Company::demo()
@@ -335,6 +338,17 @@ Account Account::of(const Record &customer)
                                 {"DueDate", daysAgo(-25)},
                                 {"dat", daysAgo(20)},
                                 {"Amount", paid},
+                                {"name", customer["Name"]},
+                                {"checkSource", code}});
+    }
+    if (code == longCustomerCode) {
+        account.cheques.append({{"BankCode", "بنك المدينة"},
+                                {"BankAccount", "0012345678901"},
+                                {"bankBranch", "الزرقاء"},
+                                {"CheqNo", 1234567890},
+                                {"DueDate", daysAgo(-55)},
+                                {"dat", daysAgo(5)},
+                                {"Amount", 1234567.25},
                                 {"name", customer["Name"]},
                                 {"checkSource", code}});
     }

@@ -44,6 +44,14 @@ void download(Tour &tour)
     tour.tap("LblNotes");
     tour.photograph("SyncLog");
     tour.back();
+
+    // The narrowest tiles that the settings offer, to show that five-digit figures stay whole on them.
+    tour.tap("OpenPassword");
+    tour.keys(BuildSettings::accessCode);
+    tour.tap("OpenDbAdmin");
+    tour.type("TxtListViewCount", "4");
+    tour.tap("CmdSave");
+    tour.tap("CmdHome");
 }
 
 void takeOrder(Tour &tour, const ManualGeolocation &geolocation)
@@ -59,7 +67,9 @@ void takeOrder(Tour &tour, const ManualGeolocation &geolocation)
     tour.tap("CmdMuliView");
     tour.tap("allitems");
     tour.tap("Lstm/7");
-    tour.tap("cmdPlus");
+    tour.keyIn("TxtQtyZ", "12500");
+    tour.keyIn("TxtUnit2QTY2", "1250");
+    tour.keyIn("TxtBonus", "1250");
     tour.photograph("ListView");
     tour.tap("CmdOneItem");
     tour.photograph("ItemView");
@@ -202,7 +212,7 @@ void upload(Tour &tour, StandInServer &server, const QString &customer, double d
     tour.step("Upload the day's work");
     tour.tap("OpenSendAll");
     const XmlElement order = send(tour, server, "SendAllOrdersView");
-    tour.expect(linesOf(order, "QTY") == u"O:12,6,1", "the order arrived with its three lines");
+    tour.expect(linesOf(order, "QTY") == u"O:12,6,12500", "the order arrived with its three lines");
     tour.expect(order.child("CustomerCode").text == customer && order.child("XLoc").text == u"31.95" &&
                     !QImage::fromData(fromBase64(order.child("Sign").text)).isNull(),
                 "it names its customer, its place and its signature");

@@ -38,10 +38,17 @@ void DbAdmin::choosePreset(int row)
 
 void DbAdmin::save()
 {
-    for (const QString *number : {&m_deviceId, &m_density, &m_listColumns, &m_catalogColumns, &m_vat}) {
+    for (const QString *number : {&m_density, &m_listColumns, &m_catalogColumns, &m_vat}) {
         if (std::isnan(typedNumber(*number)))
-            return Messages::showFailure(tr("«%1» ليس رقماً. صحّحه ثم احفظ.").arg(*number));
+            return Messages::showFailure(
+                tr("«%1» لا يُقبل: اكتب أرقاماً ونقطة عشرية فقط، ثم احفظ.").arg(*number));
     }
+    // The device code is the salesman's towards the company, and the base of his new customers' codes.
+    if (typedPositiveWhole(m_deviceId) == 0)
+        return Messages::showFailure(
+            tr("رمز الجهاز «%1» لا يُقبل: يجب أن يكون عدداً صحيحاً موجباً لا يزيد على %2.")
+                .arg(m_deviceId)
+                .arg(std::numeric_limits<int>::max()));
     m_failures.clear();
     collectingFailure([this] { database().transaction([this] { store(); }); });
     if (!m_failures.isEmpty())
@@ -107,7 +114,7 @@ void DbAdmin::store() const
         R"(
         INSERT INTO DeviceInfo (ID, USERNAME, Password, WSDl, DPI, DeleteAfterSend, ExportFile, UseLastPrice, Master)
         VALUES (?, '', '', ?, ?, ?, ?, 0, ?))",
-        {wholeOrZero(m_deviceId), m_address, numberOrZero(m_density), m_deleteAfterSend, m_exportFile,
+        {typedPositiveWhole(m_deviceId), m_address, numberOrZero(m_density), m_deleteAfterSend, m_exportFile,
          m_master});
 
     db.execute("DELETE FROM Settings");

@@ -186,7 +186,7 @@ Card {
         Notice {
             Layout.fillWidth: true
             kind: Notice.Warning
-            text: qsTr("الكمية مع البونص أكبر من رصيد الصنف، فصارت الكمية والبونص صفراً.")
+            text: qsTr("الكمية والبونص والعلب معاً أكثر من رصيد الصنف، فصارت كلها صفراً.")
         }
         PopupCloseButton {
             callout: root.panel.stockWarning

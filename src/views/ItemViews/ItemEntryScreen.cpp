@@ -186,7 +186,7 @@ bool ItemEntryScreen::list(const ItemQuery &query, Listing listing)
 
 void ItemEntryScreen::display(ItemQuery query, Listing)
 {
-    m_items.setRows(listItems(database(), query, Order::Ord.Hdr));
+    m_items.refill(listItems(database(), query, Order::Ord.Hdr));
 }
 
 void ItemEntryScreen::chooseItem(int row)
@@ -238,7 +238,7 @@ void ItemEntryScreen::displayItem(const Row &row)
 
 double ItemEntryScreen::proposedPrice(const Row &item) const
 {
-    return item.number(item.number("LastPrice") == 0 ? "Price" : "LastPrice");
+    return ::proposedPrice(item);
 }
 
 void ItemEntryScreen::enterLine()
@@ -247,9 +247,12 @@ void ItemEntryScreen::enterLine()
     for (double StockTrans::*number :
          {&StockTrans::QTY, &StockTrans::Bonos, &StockTrans::Price, &StockTrans::QTY1})
         entry.*number = cut2(entry.*number);
-    // After a refill no tile is chosen, so there is no balance and the check passes.
+    // The stock is the item's own, whatever list its tile came from and whether or not a tile is chosen.
+    double stock = 0;
     const bool refused =
-        ::enterLine(Order::Ord, entry) && !CheQTY(Order::Ord.Hdr, m_items.current().number("Balance"), entry);
+        ::enterLine(Order::Ord, entry) && checksStock(Order::Ord.Hdr) &&
+        tryRead([&] { stock = stockForEntry(database(), entry.ItemCode, Order::Ord); }) &&
+        !CheQTY(Order::Ord.Hdr, stock, Order::Ord.Stock.at(findEntryLine(Order::Ord, entry.ItemCode)));
     if (refused)
         refuseLine(Order::Ord, entry.ItemCode);
 

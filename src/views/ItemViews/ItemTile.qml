@@ -1,4 +1,4 @@
-// An item with the values of its line in the open document.
+// An item with the values of its line in the open document, in the order of the entry panel.
 import QtQuick
 import Vendaro.Toolkit
 import Vendaro.ItemViews
@@ -35,16 +35,16 @@ Tile {
         },
         TileValue {
             of: root.valueCount
-            name: "LblBonos"
-            caption: qsTr("بونص")
-            text: root.bonos
-        },
-        TileValue {
-            of: root.valueCount
             visible: root.hasUnit2
             name: "LblUnit2"
             caption: qsTr("كرتونة")
             text: root.unit2
+        },
+        TileValue {
+            of: root.valueCount
+            name: "LblBonos"
+            caption: qsTr("بونص")
+            text: root.bonos
         }
     ]
 

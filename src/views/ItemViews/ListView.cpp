@@ -25,7 +25,7 @@ void ListView::display(ItemQuery query, Listing listing)
     query.withDeleted = Edit && listing != Listing::Manufacturer;
     const Rows found = listItems(database(), query, Order::Ord.Hdr);
     if (!found.isEmpty() || listing != Listing::Category)
-        items()->setRows(found);
+        items()->refill(found);
     if (listing == Listing::Letter)
         Refill();
 }

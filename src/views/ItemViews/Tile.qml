@@ -39,7 +39,7 @@ T.AbstractButton {
         anchors.top: parent.top
         anchors.margins: 12
         width: root.wide ? 72 : root.width - 24
-        height: root.wide ? 72 : root.height - 124 - noteLabel.height
+        height: root.wide ? 72 : root.height - 136 - noteLabel.height
         detail: root.height > 240 ? 400 : 160
         source: root.picture
     }
@@ -100,7 +100,7 @@ T.AbstractButton {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 10
-        height: 28
+        height: 40
         spacing: 4
     }
 }

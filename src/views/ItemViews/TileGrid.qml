@@ -22,6 +22,12 @@ GridView {
     boundsBehavior: Flickable.StopAtBounds
     ScrollIndicator.vertical: ScrollMark {}
 
+    // A refilled list starts at its top, as a new one does.
+    Connections {
+        target: root.model as RowModel
+        function onRefilled() { root.positionViewAtBeginning() }
+    }
+
     EmptyHint {
         id: hint
         parent: root

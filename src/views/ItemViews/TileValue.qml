@@ -1,4 +1,5 @@
-// One of the values that share the foot of a tile. A 0 stays quiet, so that what was entered stands out.
+// One of the values that share the foot of a tile, under its caption. Both shrink to the cell rather than
+// run into the next value; a 0 stays quiet, so that what was entered stands out.
 import QtQuick
 import Vendaro.Toolkit
 
@@ -16,26 +17,35 @@ Rectangle {
     radius: 6
     color: Theme.ground
 
-    Row {
-        anchors.centerIn: parent
-        spacing: 6
-
-        Caption {
-            id: captionLabel
-            // A long number takes the caption's room; the caption shrinks, and where even small type does not
-            // fit, the value stands alone rather than beside a caption cut to "…".
-            width: Math.max(0, Math.min(Math.ceil(implicitWidth), root.width - value.width - 10))
-            height: root.height
-            elide: Text.ElideNone
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 10
-            visible: width > 0 && contentWidth <= width + 1
-        }
-        PlainLabel {
-            id: value
-            height: root.height
-            color: text === "0" ? Theme.muted : Theme.ink
-            font.bold: text !== "0"
-        }
+    Caption {
+        id: captionLabel
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 3
+        anchors.rightMargin: 3
+        height: 14
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideNone
+        font.pixelSize: 12
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
+        // Where even small type does not fit, the value stands alone rather than under a caption cut to "…".
+        visible: contentWidth <= width + 1
+    }
+    PlainLabel {
+        id: value
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 3
+        anchors.rightMargin: 3
+        height: root.height - captionLabel.height
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideNone
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
+        color: text === "0" ? Theme.muted : Theme.ink
+        font.bold: text !== "0"
     }
 }

@@ -1,7 +1,9 @@
 #include "CartView.h"
 
+#include "Assortment.h"
 #include "Database.h"
 #include "DeviceSettings.h"
+#include "Messages.h"
 #include "Order.h"
 #include "Screen.h"
 
@@ -130,6 +132,17 @@ void CartView::Change()
     StockTrans entry = m_fields.applied(Order::Ord.Stock.at(m_panel.line));
     entry.Price = cut2(entry.Price);
     entry.QTY1 = cut2(entry.QTY1);
+    // The stock check of the entry screens holds here too, for a line that grows; a refused change leaves
+    // the line as it was.
+    double stock = 0;
+    if (checksStock(Order::Ord.Hdr) && goodsOf(entry) > goodsOf(Order::Ord.Stock.at(m_panel.line)) &&
+        tryRead([&] { stock = stockForEntry(database(), entry.ItemCode, Order::Ord); }) &&
+        !CheQTY(Order::Ord.Hdr, stock, entry)) {
+        m_fields.show(Order::Ord.Stock.at(m_panel.line));
+        return Messages::showFailure(
+            tr("الكمية والبونص والعلب معاً أكثر من رصيد الصنف (%1)، فبقي السطر كما كان.")
+                .arg(numberText(stock)));
+    }
     if (!changeLine(Order::Ord, m_panel.line, entry)) {
         m_lines.remove(std::exchange(m_panel.line, -1));
         m_lines.setCurrentRow(-1);

@@ -1,5 +1,6 @@
 #include "ChecoutView.h"
 
+#include "Assortment.h"
 #include "Clock.h"
 #include "Connection.h"
 #include "CustomerRows.h"
@@ -217,11 +218,14 @@ void ChecoutView::save()
     const QString sign = m_signature.SignatureImageText();
 
     int nextOrderCode = 0;
+    QList<double> orderPrices;
     Stored stored = Stored::Done;
     if (!tryWrite(tr("تعذّر حفظ المستند. ما أدخلته باقٍ، حاول مرة أخرى."), [&] {
             stored = storeDocument(database(), Order::Ord, header, sign, Clock::instance().timeOfDayText());
-            if (stored == Stored::Done && header.Type == DocumentType::Count)
+            if (stored == Stored::Done && header.Type == DocumentType::Count) {
                 nextOrderCode = NextDocumentCode(database(), DocumentType::Order);
+                orderPrices = pricesOfOrder(header);
+            }
         }))
         return;
     // Storing it again would send the company a second copy.
@@ -232,7 +236,7 @@ void ChecoutView::save()
 
     m_signature.clear();
     finish("CustomerDashBoardView");
-    continueAfter(header, nextOrderCode);
+    continueAfter(header, nextOrderCode, orderPrices);
 }
 
 void ChecoutView::activate()
@@ -281,10 +285,28 @@ void ChecoutView::readWarehouse()
     markWarehouse();
 }
 
-void ChecoutView::continueAfter(const Header &stored, int nextOrderCode)
+QList<double> ChecoutView::pricesOfOrder(const Header &count)
+{
+    Header order = count;
+    order.Type = DocumentType::Order;
+    QList<double> prices;
+    for (const StockTrans &line : std::as_const(Order::Ord.Stock)) {
+        const Row item = findItem(database(), line.ItemCode, order);
+        prices.append(item.isEmpty() ? line.Price : proposedPrice(item));
+    }
+    return prices;
+}
+
+void ChecoutView::continueAfter(const Header &stored, int nextOrderCode, const QList<double> &orderPrices)
 {
     const ScreenData customer = customerRecord(stored.CustName, stored.Customer);
     if (stored.Type == DocumentType::Count) {
+        // A count's prices are the count's; the order proposes its own, as an entry screen would.
+        for (qsizetype position = 0; position < Order::Ord.Stock.size(); ++position) {
+            StockTrans &line = Order::Ord.Stock[position];
+            line.Price = orderPrices.value(position, line.Price);
+            line.Total = cut2(lineValue(line));
+        }
         Header &order = Order::Ord.Hdr;
         order.Code = nextOrderCode;
         order.Type = DocumentType::Order;

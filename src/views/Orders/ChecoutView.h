@@ -87,7 +87,9 @@ private:
     void readWarehouse();
     void markWarehouse();
     void showTotals();
-    void continueAfter(const Header &stored, int nextOrderCode);
+    void continueAfter(const Header &stored, int nextOrderCode, const QList<double> &orderPrices);
+    /// The prices that an order of the count's customer proposes for its lines, in their order.
+    static QList<double> pricesOfOrder(const Header &count);
     void readNotice(bool signatureCleared);
 
     DocumentLines m_lines;

@@ -8,12 +8,12 @@ GridPane {
     emptyText: qsTr("لا توجد شيكات لهذا الزبون")
     columns: [
         GridColumn { role: "psts"; title: "#"; weight: 0.4 },
-        GridColumn { role: "cheqNo"; title: qsTr("رقم الشيك") },
-        GridColumn { role: "dat"; title: qsTr("التاريخ"); weight: 1.3 },
-        GridColumn { role: "dueDate"; title: qsTr("الاستحقاق"); weight: 1.3 },
-        GridColumn { role: "bankCode"; title: qsTr("البنك") },
-        GridColumn { role: "bankBranch"; title: qsTr("الفرع"); weight: 0.8 },
-        GridColumn { role: "bankAccount"; title: qsTr("الحساب"); weight: 1.1 },
-        GridColumn { role: "amount"; title: qsTr("المبلغ"); bold: true }
+        GridColumn { role: "cheqNo"; title: qsTr("رقم الشيك"); weight: 1.2 },
+        GridColumn { role: "dat"; title: qsTr("التاريخ"); weight: 1.15 },
+        GridColumn { role: "dueDate"; title: qsTr("الاستحقاق"); weight: 1.15 },
+        GridColumn { role: "bankCode"; title: qsTr("البنك"); weight: 0.9 },
+        GridColumn { role: "bankBranch"; title: qsTr("الفرع"); weight: 0.7 },
+        GridColumn { role: "bankAccount"; title: qsTr("الحساب"); weight: 1.4 },
+        GridColumn { role: "amount"; title: qsTr("المبلغ"); weight: 1.2; bold: true }
     ]
 }

@@ -72,7 +72,7 @@ void PaymentsView::add()
 {
     m_error.clear();
     if (Payment::Pay) {
-        const double count = std::trunc(typedNumber(m_payments));
+        const double count = typedNumber(m_payments);
         m_error = field("TxtAmount").isEmpty() ? tr("أدخل المبلغ أولاً.") : refusal(count);
         if (m_error.isEmpty()) {
             appendLines(toInt(count));
@@ -131,13 +131,12 @@ QDate PaymentsView::dueDate() const
 
 QString PaymentsView::refusal(double count) const
 {
-    if (std::isnan(count))
-        return tr("عدد الدفعات ليس رقماً.");
+    // A count that adds no line would wipe what was typed without a word.
+    if (!(count >= 1 && count <= mostPayments) || count != std::trunc(count))
+        return tr("عدد الدفعات عدد صحيح من 1 إلى %1.").arg(mostPayments);
     if (toNumber(field("TxtAmount")) == 0)
         return tr("المبلغ يجب أن يكون أكبر من صفر.");
-    if (count > mostPayments)
-        return tr("عدد الدفعات لا يزيد على %1.").arg(mostPayments);
-    if (!m_isCheque || !(count > 0))
+    if (!m_isCheque)
         return {};
     if (!dueDate().isValid())
         return tr("تاريخ الاستحقاق غير صحيح.");

@@ -60,7 +60,7 @@ void ReceiptKeypad::accept()
     // The device's keyboard can type a fraction that the keys cannot. Only an amount can have one.
     QString text = field() == u"TxtAmount" ? entry() : entry().section('.', 0, 0);
     if (const std::optional<DatePart> part = datePart(m_kind); !part)
-        text = numberText(text == u"." ? 0 : toNumber(text));
+        text = numberText(typedNumber(text));
     else if (text.size() < part->length)
         text.prepend(part->prefix);
     finish();

@@ -63,14 +63,14 @@ Section {
         model: root.view.rows
         emptyText: qsTr("لا توجد أصناف في هذا المستند")
         columns: [
-            GridColumn { role: "itemName"; title: qsTr("الصنف"); weight: 2.6 },
+            GridColumn { role: "itemName"; title: qsTr("الصنف"); weight: 2 },
             GridColumn { role: "qty"; title: qsTr("الكمية") },
             GridColumn { objectName: "QTY2"; role: "price2"; title: qsTr("كرتونة"); visible: root.view.showsSecondUnit },
             GridColumn { objectName: "Price2"; role: "equivalance"; title: qsTr("التعبئة"); visible: root.view.showsSecondUnit },
             GridColumn { role: "bonos"; title: qsTr("البونص") },
-            GridColumn { role: "price"; title: qsTr("السعر") },
-            GridColumn { role: "total"; title: qsTr("القيمة"); weight: 1.4; bold: true },
-            GridColumn { role: "remarks"; title: qsTr("ملاحظات"); weight: 1.5 }
+            GridColumn { role: "price"; title: qsTr("السعر"); weight: 1.3 },
+            GridColumn { role: "total"; title: qsTr("القيمة"); weight: 1.5; bold: true },
+            GridColumn { role: "remarks"; title: qsTr("ملاحظات"); weight: 1.1 }
         ]
     }
     ConfirmPopup {

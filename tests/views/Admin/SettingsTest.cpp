@@ -85,6 +85,13 @@ private slots:
         QVERIFY(app.message().contains("12a"));
         QCOMPARE(app.query("SELECT ID FROM DeviceInfo"), "1\n4");
         app.type("TxtListViewCount", "");
+        // A device code is the salesman's: a whole number above 0 that fits.
+        for (const char *code : {"7.9", "7000000000", "-7", "0", ""}) {
+            app.type("TXtDeviceId", code);
+            app.tap("CmdSave");
+            QVERIFY2(app.message().contains("رمز الجهاز"), code);
+            QCOMPARE(app.query("SELECT ID FROM DeviceInfo"), "1\n4");
+        }
         app.type("TXtDeviceId", "\u0667");
         app.tap("CmdSave");
 

@@ -43,6 +43,12 @@ private slots:
         app.look("Targets");
         app.tap("Lst0/0");
         QCOMPARE(shown("collect"), "10");
+        // A seven-digit target and what is left of it stand whole.
+        app.sql("UPDATE SalesManItemTarget SET TargetAmount = 1234567.5 WHERE ItemCode = 10");
+        app.tap("list/0");
+        app.tap("list/1");
+        QCOMPARE(shown("amountLeft"), "0|1234567.5|0");
+        app.look("Targets-seven-digits");
 
         app.tap("list/2");
         QCOMPARE(shown("value"), "10|0|4");

@@ -2,6 +2,7 @@
 #include "CalloutComp.h"
 #include "Company.h"
 #include "Connection.h"
+#include "Documents.h"
 #include "EntryFixture.h"
 #include "Errands.h"
 #include "ItemsView.h"
@@ -173,6 +174,21 @@ private slots:
         }
     }
 
+    void theLetterAlefFindsEveryFormOfIt()
+    {
+        TestApp app(smallCompany + R"(
+            INSERT INTO Item (ItemCode, ItemName, Price, Active, Serial) VALUES (106, 'الأرز المصري', 1, 1, 6),
+                (107, 'إبريق شاي', 1, 1, 7), (108, 'آنية', 1, 1, 8), (109, 'أكواب', 1, 1, 9), (110, 'بابونج', 1, 1, 10);
+            INSERT INTO SalesManItemTarget (ItemCode) VALUES (106), (107), (108), (109), (110))");
+        startDocument(app, "O", Screen::gridView);
+        app.tap("allitems");
+        tapLetter(app, "#");
+        tapLetter(app, "أ");
+        QCOMPARE(listed(app), "106 107 108 109");
+        tapLetter(app, "ب");
+        QCOMPARE(listed(app), "110");
+    }
+
     void aSearchOnTheFirstPageOffersItsResults()
     {
         TestApp app(smallCompany);
@@ -258,19 +274,70 @@ private slots:
         QCOMPARE(app.text("TxtQty") + app.text("TxtBonus") + app.text("Lstm/0/LblQty"), "000");
         QCOMPARE(app.text("TxtTotal"), "0");
 
-        // A manufacturer's rows carry the stored balance, which is 0.
-        app.tap("LstMani/0");
-        app.tap("Lstm/0");
-        app.keyIn("TxtQty", "9");
-        QVERIFY(!app.shows("AlertMe"));
-
         app.tap("CmdOneItem");
-        app.tap("cmdPlus");
+        app.keyIn("TxtQty", "4");
         app.tap("AlertMe/CmdClose");
         app.keyIn("TxtQty", "3");
         app.tap("OpenChecoutView");
         app.tap("CmdSave");
         QCOMPARE(app.query(storedLines), "C|101|3|0|1.5|0|0");
+    }
+
+    void theStockCheckHoldsOnEveryRoad()
+    {
+        TestApp app(smallCompany + R"(
+            INSERT INTO Header (Code, Type, Customer, Status) VALUES (3, 'S', 7, 0);
+            INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Bonos, Price, InOut) VALUES
+                (3, 'S', 101, 2, 0, 1.5, -1);)");
+        // The stock of 101 is 3 taken in by a return, less 2 sold.
+        const auto refused = [&] {
+            const bool shown = app.shows("AlertMe");
+            if (shown)
+                app.tap("AlertMe/CmdClose");
+            return shown;
+        };
+        startDocument(app, "C", Screen::Counting);
+        // Lists that carry no computed balance, and a refill that leaves no tile chosen.
+        app.tap("allitems");
+        app.tap("LstMani/0");
+        app.tap("Lstm/0");
+        app.keyIn("TxtQty", "2");
+        QVERIFY(refused());
+        tapLetter(app, "ش");
+        app.tap("Lstm/0");
+        app.tap("cmdPlus");
+        QVERIFY(!refused());
+        app.tap("CmdsORTm0");
+        app.tap("Cmdsces");
+        app.tap("cmdPlus");
+        QVERIFY(refused());
+        QCOMPARE(lines(), "");
+        // Boxes count as the pieces in them, on the list screen as on the others.
+        app.tap("CmdMuliView");
+        app.tap("allitems");
+        app.tap("Lstm/0");
+        app.keyIn("TxtUnit2QTY2", "1");
+        QVERIFY(refused());
+        QCOMPARE(lines(), "");
+        // The cart holds a count to the same stock, and keeps the line that it refuses to raise.
+        app.keyIn("TxtQtyZ", "1");
+        app.push(Screen::CartView);
+        app.tap("CmdQTyPlus");
+        QVERIFY(app.message().contains("(1)"));
+        QCOMPARE(lines(), "101:1+0@1.5=1.5");
+        app.tap("CmdQTYMin");
+        QCOMPARE(lines(), "");
+
+        // A reopened invoice's own stored lines take nothing from the stock that it is held to.
+        QCOMPARE(reopenDocument(database(), "S", 3, Order::Ord), Stored::Done);
+        app.push(Screen::gridView);
+        app.tap("allitems");
+        app.tap("Lstm/0");
+        QCOMPARE(app.text("TxtQty"), "2");
+        app.tap("cmdPlus");
+        QVERIFY(!refused());
+        app.tap("cmdPlus");
+        QVERIFY(refused());
     }
 
     void theListWalksTheCategoryTree()
@@ -353,6 +420,22 @@ private slots:
         app.tap("CmdMin21");
         app.tap("CmdMin21");
         QCOMPARE(lines(), "");
+    }
+
+    void fiveDigitFiguresStayWholeOnFourColumns()
+    {
+        TestApp app(smallCompany);
+        app.sql("UPDATE Settings SET ListViewCount = 4");
+        startDocument(app, "O", Screen::ListViewTab);
+        app.tap("allitems");
+        app.tap("Lstm/0");
+        app.keyIn("TxtQtyZ", "12500");
+        app.keyIn("TxtUnit2QTY2", "1250");
+        app.keyIn("TxtBonus", "1250");
+        QCOMPARE(app.text("Lstm/0/LblQty") + " " + app.text("Lstm/0/LblUnit2") + " " +
+                     app.text("Lstm/0/LblBonos"),
+                 "12500 1250 1250");
+        app.look("ListView-four-columns");
     }
 
     void cardsStepByButtonAndSwipe()
@@ -497,6 +580,18 @@ private slots:
         }
         app.tap("cmdPlus");
         QCOMPARE(app.text("Lstm/0/LblQty"), "2");
+
+        // Another list takes the drawn tiles in place, starts at its top, and chooses none of them.
+        app.text("Lstm/100/LblQty");
+        QVERIFY(app.property("Lstm", "contentY").toDouble() > app.property("Lstm", "originY").toDouble());
+        app.tap("CmdsORTm0");
+        app.tap("CmdCodeDescending");
+        QCOMPARE(app.property("Lstm", "contentY").toDouble(), app.property("Lstm", "originY").toDouble());
+        QCOMPARE(app.text("Lstm/0/TxtCode") + app.text("Lstm/102/TxtCode"), "1099101");
+        QCOMPARE(app.text("Lstm/102/LblQty"), "2");
+        QVERIFY(!app.property("Lstm/102", "selected").toBool());
+        tapLetter(app, "ش");
+        QCOMPARE(listed(app), "101");
     }
 
     void picturesComeFromBytesFilesAndTheAlbum()
@@ -576,13 +671,21 @@ private slots:
     void theStockCheckBindsOnlyCountsAndInvoices()
     {
         const StockTrans entry{.QTY = 0.1, .Bonos = 0.2};
-        for (const auto &[type, balance, passes] : {std::tuple{"O", 0.2, true},
-                                                    {"X", -1, true},
-                                                    {"C", 0, true},
-                                                    {"C", 0.3, true},
-                                                    {"C", -1, false},
-                                                    {"S", 0.2, false}})
-            QCOMPARE(CheQTY({.Type = type}, balance, entry), passes);
+        const StockTrans boxes{.QTY = 1, .Equivalance = 6, .QTY1 = 2};
+        for (const auto &[type, balance, line, passes] : {std::tuple{"O", 0.2, entry, true},
+                                                          {"X", -1, entry, true},
+                                                          {"C", 0, entry, true},
+                                                          {"C", 0.3, entry, true},
+                                                          {"C", -1, entry, false},
+                                                          {"S", 0.2, entry, false},
+                                                          {"C", 13, boxes, true},
+                                                          {"C", 12, boxes, false}})
+            QCOMPARE(CheQTY({.Type = type}, balance, line), passes);
+
+        // A refused line keeps no boxes either, and so is gone.
+        OrderClass count{.Stock = {{.ItemCode = 101, .QTY = 4, .Equivalance = 6, .QTY1 = 10}}};
+        refuseLine(count, 101);
+        QVERIFY(count.Stock.isEmpty());
     }
 };
 

@@ -1,4 +1,5 @@
 // Asking the server for stock, and the report that goes before it.
+#include "Documents.h"
 #include "EntryFixture.h"
 #include "StandInServer.h"
 
@@ -40,11 +41,60 @@ private slots:
         QCOMPARE(app.text("LblAskedItem") + app.text("LblItemStock"), "Rice<b>12</b>");
         app.look("StockQuery");
 
+        // Returns are registered as orders are, each document by its type and code.
         app.tap("CmdClose");
         app.tap("CmdsORTm");
         app.waitFor("Bsy1");
-        QCOMPARE(app.report(1), " <Header>" + returnLine + "</Header>");
-        QCOMPARE(app.query("SELECT * FROM ItemQTY"), "1");
+        QCOMPARE(app.report(1), " <Header></Header>");
+        QCOMPARE(app.query("SELECT * FROM ItemQTY"), "O 1:101=2.5+1\n1\nX 5:101=3+0");
+    }
+
+    void whatADocumentGainsAfterItsReportIsReportedOnce()
+    {
+        Connected app;
+        const auto ask = [&] {
+            const qsizetype asked = app.server.calls("SaveItemQTY").size();
+            app.push(Screen::Stock);
+            app.waitUntil([&] { return app.server.calls("SaveItemQTY").size() > asked; });
+            app.waitFor("Bsy");
+            return app.report(int(asked)).remove(" <Header>").remove("</Header>");
+        };
+        // An order that an older version registered counts as reported as it stands.
+        app.sql(R"(INSERT INTO ItemQTY VALUES (1);
+                   UPDATE Header SET Status = 0;
+                   INSERT INTO Header (Code, Type, Customer) VALUES (2, 'C', 7);
+                   INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Bonos) VALUES (2, 'C', 103, 20, 0))");
+        QCOMPARE(ask(), returnLine + "<Item><Code>103</Code><QTY>20</QTY><Bounce>0</Bounce><InOut>-1</InOut>"
+                                     "<Eqiv>1</Eqiv></Item>");
+        QCOMPARE(ask(), "");
+
+        // Reopened and stored again: what it holds beyond the report is reported, and only that.
+        const auto change = [&](const QList<StockTrans> &lines) {
+            OrderClass order;
+            QCOMPARE(reopenDocument(database(), "O", 1, order), Stored::Done);
+            order.Stock = lines;
+            QCOMPARE(storeDocument(database(), order, order.Hdr, "", ""), Stored::Done);
+        };
+        change({{.ItemCode = 101, .QTY = 5, .Bonos = 1, .Price = 1.25},
+                {.ItemCode = 103, .QTY = 1, .Price = 1}});
+        QCOMPARE(ask(),
+                 "<Item><Code>101</Code><QTY>2.5</QTY><Bounce>0</Bounce><InOut>-1</InOut><Eqiv>1</Eqiv>"
+                 "</Item><Item><Code>103</Code><QTY>1</QTY><Bounce>0</Bounce><InOut>-1</InOut><Eqiv>1</Eqiv>"
+                 "</Item>");
+        change({{.ItemCode = 101, .QTY = 2, .Price = 1.25}});
+        QCOMPARE(ask(), "");
+        change({{.ItemCode = 101, .QTY = 6, .Bonos = 2, .Price = 1.25}});
+        QCOMPARE(ask(), "<Item><Code>101</Code><QTY>1</QTY><Bounce>1</Bounce><InOut>-1</InOut><Eqiv>1</Eqiv>"
+                        "</Item>");
+
+        // A new document under a reported code is reported whole.
+        app.sql("DELETE FROM Header WHERE Type = 'C';\nDELETE FROM StockTransactions WHERE Type = 'C'");
+        OrderClass count{.Hdr = {.Code = 2, .Type = "C", .Customer = 7}};
+        count.Stock = {{.ItemCode = 103, .QTY = 4, .Price = 1}};
+        QCOMPARE(storeDocument(database(), count, count.Hdr, "", ""), Stored::Done);
+        QCOMPARE(ask(), "<Item><Code>103</Code><QTY>4</QTY><Bounce>0</Bounce><InOut>-1</InOut><Eqiv>1</Eqiv>"
+                        "</Item>");
+        QCOMPARE(ask(), "");
     }
 
     void aFaultedReportRegistersAndAsksNothing()
@@ -81,7 +131,7 @@ private slots:
         app.waitFor("Bsy1");
         QCOMPARE(app.server.calls("SaveItemQTY").size(), 2);
         QVERIFY(app.report(1).contains("<Code>103</Code><QTY>7</QTY>") && !app.report(1).contains(orderLine));
-        QCOMPARE(app.query("SELECT * FROM ItemQTY"), "1\n2");
+        QCOMPARE(app.query("SELECT * FROM ItemQTY WHERE typeof(Code) = 'integer'"), "1\n2");
     }
 
     void anOrderStoredAnewUnderAReportedCodeIsReportedItself()

@@ -93,6 +93,14 @@ private slots:
         QCOMPARE(app.text("TxtQTY"), "8");
         app.tap("CmdQTYMin");
         QCOMPARE(shown(app, "qty"), "25 7 1");
+        // A sign or an exponent is no quantity or price: the keypad says so and stays open.
+        for (const char *typed : {"-3", "1e3"}) {
+            app.tap("TxtQTY");
+            app.type("TxNumbers", QString(typed) + "\n");
+            QVERIFY2(app.shows("Calculator") && app.message().contains(typed), typed);
+            app.tap("KeyCancel");
+        }
+        QCOMPARE(shown(app, "qty") + " " + app.text("TxtTotal0"), "25 7 1 166.66");
 
         app.sql("UPDATE SalesManGeneralSettings SET ModifyPrice = 0");
         app.tap("OpenChecoutView");
@@ -241,6 +249,26 @@ private slots:
         QCOMPARE(app.query(headers + " WHERE Code = 9"),
                  "9|O|7|10/03/2026|رف علوي|09:30:15|0|1|1|1|بقالة النور|1|0|iVBOR|0|0|09:30:15|0|0|1|2");
         QCOMPARE(app.query(lines), storedLines("4|C", 0) + '\n' + storedLines("9|O", 0));
+    }
+
+    void aCountsOrderTakesThePricesThatAnOrderProposes()
+    {
+        TestApp app(company + R"(;
+            UPDATE SalesManGeneralSettings SET ModifyPrice = 0;
+            INSERT INTO Item (ItemCode, ItemName, Price) VALUES (100, 'شاي سيلاني', 0.45), (200, 'أرز بسمتي', 7);
+            INSERT INTO Header (Code, Type, Customer) VALUES (2, 'C', 7), (3, 'O', 7);
+            INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Price, InOut) VALUES
+                (2, 'C', 100, 1, 0.3, 0), (3, 'O', 200, 1, 6.5, 0))");
+        startDocument("C");
+        Order::Ord.Stock[1].Price = 0.3;
+        app.push(Screen::ChecoutView);
+        app.tap("CmdSave");
+        // Salt is no item on the device, and keeps its price.
+        QString prices;
+        for (const StockTrans &line : std::as_const(Order::Ord.Stock))
+            prices += QStringLiteral("%1@%2=%3 ").arg(line.ItemCode).arg(line.Price).arg(line.Total);
+        QCOMPARE(prices, "100@0.45=17.1 200@6.5=52 300@3=3 ");
+        QCOMPARE(app.text("TxtTotal0"), "72.1");
     }
 
     void aChangedDocumentIsReplacedWholeOrNotAtAll()

@@ -144,6 +144,26 @@ private slots:
         app.look("PaymentsView");
     }
 
+    void aCountOrAmountThatAddsNothingKeepsTheForm()
+    {
+        ReceiptApp app;
+        app.fillCheque();
+        for (const char *count : {"", "0", "-1", "1.5", "1e1"}) {
+            app.type("TxtNoPayment", count);
+            app.tap("CmdAdd");
+            QVERIFY2(app.text("TxtError").contains("عدد الدفعات"), count);
+            QCOMPARE(app.text("TxtCheckNo") + app.text("TxtDays") + app.text("TxtAmount"), "55531200");
+        }
+        app.tap("TxtAmount");
+        for (const char *amount : {"-50", "1e3", "1e308"}) {
+            app.type("TxNumbers", QString(amount) + "\n");
+            QVERIFY2(app.shows("Calculator") && app.message().contains(amount), amount);
+        }
+        app.tap("KeyCancel");
+        QCOMPARE(app.text("TxtAmount"), "200");
+        QCOMPARE(app.count("dataGrid"), 0);
+    }
+
     void anArabicKeyboardTypesTheSameNumbers()
     {
         ReceiptApp app;
