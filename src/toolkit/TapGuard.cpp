@@ -14,6 +14,9 @@ qreal TapGuard::doubleTapDistance()
 bool TapGuard::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // A key between two taps, such as the back action, makes them two taps of their own.
+    if (type == QEvent::KeyPress)
+        m_hasReleased = false;
     const bool press = type == QEvent::TouchBegin || type == QEvent::MouseButtonPress;
     const bool release = type == QEvent::TouchEnd || type == QEvent::MouseButtonRelease;
     // A mouse's second press comes with a double click, which belongs to it.

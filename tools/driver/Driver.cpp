@@ -139,6 +139,11 @@ QPoint Driver::reach(const QString &path)
     const QPointF centre = target->mapToScene(QRectF({}, target->size()).center());
     if (!drawnRect(target).contains(centre))
         fail(path + " is out of reach");
+    // A finger that aims where its last tap changed the screen means the new screen only once it has seen it.
+    if (mayBeSecondTap(centre.toPoint())) {
+        const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QTest::qWait(static_cast<int>(interval + 1 - m_tappedAt.elapsed()));
+    }
     return centre.toPoint();
 }
 
@@ -156,11 +161,6 @@ void Driver::doubleTap(const QString &path)
 
 void Driver::tapAt(QPoint position)
 {
-    if (mayBeSecondTap(position)) {
-        const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        if (const qint64 left = interval + 1 - m_tappedAt.elapsed(); left > 0)
-            QTest::qWait(static_cast<int>(left));
-    }
     press(position);
 }
 
@@ -234,6 +234,8 @@ void Driver::drag(const QString &path, const QList<QPointF> &points)
 
 void Driver::back()
 {
+    // As for TapGuard, a tap after a key is nobody's second tap.
+    m_tappedAt.invalidate();
     QTest::keyClick(&window(), Qt::Key_Back);
     settle();
 }

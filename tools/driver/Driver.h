@@ -47,12 +47,12 @@ public:
     /// One role of every row of the list's model.
     QStringList column(const QString &list, const char *role);
 
-    /// A tap on a disabled control is made, and does nothing. A tap at the place of one that has just changed
-    /// the screen waits until a finger could mean it for the new screen.
+    /// A tap on a disabled control is made, and does nothing.
     void tap(const QString &path);
     /// Two taps at once, as a hurried finger makes them.
     void doubleTap(const QString &path);
-    /// Scrolls the control into view and says where to tap it.
+    /// Scrolls the control into view and says where to tap it. Where the last tap has just changed the
+    /// screen, it first waits as long as a double tap takes, as a finger that means the new screen does.
     QPoint reach(const QString &path);
     void tapAt(QPoint position);
     /// Taps the keypad's keys for these digits and points.

@@ -62,6 +62,12 @@ private slots:
         app.back();
         app.back();
         QCOMPARE(app.screen(), "ChecoutView");
+
+        // A tap after the back action is a tap of its own, however soon it comes.
+        app.tap("OpenCartView");
+        app.back();
+        app.tap("OpenCartView");
+        QCOMPARE(app.screen(), "CartView");
     }
 
     void aDashboardAsksBeforeItDropsEnteredLines()
