@@ -12,7 +12,14 @@ QString lineTable(const QString &type)
 
 int NextDocumentCode(Database &db, const QString &type)
 {
-    return db.value("SELECT ifnull(max(Code) + 1, 1) FROM Header WHERE Type = ?", {type}).toInt();
+    // Lines that lost their header, as an earlier version's clearing left them, would join a new document.
+    return db
+        .value(
+            QStringLiteral("SELECT ifnull(max(Code) + 1, 1) FROM (SELECT Code FROM Header WHERE Type = :T1 "
+                           "UNION ALL SELECT Code FROM %1 WHERE Type = :T1)")
+                .arg(lineTable(type)),
+            {type})
+        .toInt();
 }
 
 void insertHeader(Database &db, const Header &header, const QString &sign, const QString &outTime)
@@ -66,10 +73,15 @@ Stored unsentOrNot(Database &db, const QString &type, int code)
     return !status ? Stored::Gone : *status == DocumentStatus::Sent ? Stored::Sent : Stored::Done;
 }
 
-/// A new document keeps its code unless another document has taken it since it was started.
+/// A new document keeps its code unless another document, or lines without one, have taken it since it was
+/// started.
 void takeFreeCode(Database &db, Header &header)
 {
-    if (storedStatus(db, header.Type, header.Code))
+    const bool hasLines = db.value(QStringLiteral("SELECT 1 FROM %1 WHERE Code = ? AND Type = ? LIMIT 1")
+                                       .arg(lineTable(header.Type)),
+                                   {header.Code, header.Type})
+                              .toBool();
+    if (hasLines || storedStatus(db, header.Type, header.Code))
         header.Code = NextDocumentCode(db, header.Type);
 }
 

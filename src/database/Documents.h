@@ -9,7 +9,8 @@ class Database;
 /// The table that holds the lines of this type of document.
 QString lineTable(const QString &type);
 
-/// The largest stored code of that type plus 1. The code of a deleted document is used again.
+/// The largest code of that type that a header or a line holds, plus 1. The code of a deleted document is
+/// used again.
 int NextDocumentCode(Database &db, const QString &type);
 
 /// Writes the Header row of a document as unsent.

@@ -1,14 +1,13 @@
 #include "FileDownload.h"
 
 #include "Http.h"
-
-#include <QSaveFile>
+#include "WholeFile.h"
 
 void downloadFile(const QUrl &url, const QString &path, std::function<void(const QString &failure)> done)
 {
-    const auto file = std::make_shared<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly))
-        return done(file->errorString());
+    const auto file = std::make_shared<WholeFile>(path);
+    if (!file->open())
+        return done(file->commit());
 
     QNetworkReply *reply = Http::get(url);
     QObject::connect(reply, &QIODevice::readyRead, reply, [reply, file] { file->write(reply->readAll()); });
@@ -16,6 +15,6 @@ void downloadFile(const QUrl &url, const QString &path, std::function<void(const
         if (reply->error() != QNetworkReply::NoError)
             done(Http::failureText(*reply));
         else
-            done(file->commit() ? QString() : file->errorString());
+            done(file->commit());
     });
 }

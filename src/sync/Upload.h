@@ -18,14 +18,17 @@ struct Upload {
     qsizetype count;
     /// Touches only what this upload holds, and returns how many of those the server accepted and no longer
     /// wait.
-    std::function<qsizetype(Database &, const XmlElement &reply)> apply;
+    using Apply = std::function<qsizetype(Database &, const XmlElement &reply)>;
+    Apply apply;
 };
 
 /// Orders, returns, counts or receipts: the answer names those that it accepts.
 Upload documentsUpload(Database &db, const QString &type, const QList<int> &codes, const QString &warehouse);
-/// Every unsent invoice; any answer accepts them all.
+/// Every unsent invoice; the answer names those that it accepts.
 Upload invoicesUpload(Database &db);
-/// Every waiting customer; one Customer element in the answer accepts them all.
+/// Every waiting customer. The answer's Customer elements name those that it accepts, or accept all when they
+/// name none; one who was changed meanwhile still waits.
 Upload customersUpload(Database &db);
-/// Every photograph; any answer accepts them all.
+/// Every photograph. The answer's Order elements name those that it took by their Img, or take all when they
+/// name none.
 Upload photographsUpload(Database &db);

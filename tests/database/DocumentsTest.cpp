@@ -93,6 +93,27 @@ private slots:
         QCOMPARE(data.query("SELECT Code, Amount FROM TblTransactions"), "1|5\n2|6");
     }
 
+    void aNewDocumentAdoptsNoLinesLeftWithoutAHeader()
+    {
+        // An earlier version's clearing of documents left lines behind.
+        TestData data;
+        data.sql(R"(INSERT INTO TblTransactions (Code, Type, Amount) VALUES (1, 'P', 300);
+                    INSERT INTO StockTransactions (Code, Type, ItemCode, QTY) VALUES (3, 'O', 5, 9))");
+        QCOMPARE(NextDocumentCode(database(), "P"), 2);
+        QCOMPARE(NextDocumentCode(database(), "O"), 4);
+        QCOMPARE(NextDocumentCode(database(), "X"), 1);
+
+        Header receipt{.Code = 1, .Type = "P", .Customer = 8};
+        storeReceipt(database(), receipt, {{.Amount = 50}}, "10:00");
+        OrderClass order{.Hdr = {.Code = 3, .Type = "O", .Customer = 8}};
+        order.Stock = {{.ItemCode = 6, .QTY = 3, .Price = 1}};
+        storeDocument(database(), order, order.Hdr, "", "10:00");
+        QCOMPARE(data.query("SELECT Code, Type, (SELECT group_concat(Amount) FROM TblTransactions T "
+                            "WHERE T.Code = H.Code AND T.Type = H.Type) FROM Header H"),
+                 "2|P|50.0\n4|O|null");
+        QCOMPARE(data.query("SELECT Code, ItemCode FROM StockTransactions ORDER BY rowid"), "3|5\n4|6");
+    }
+
     void deletingACustomerKeepsOneMadeHereThatWaitsForUpload()
     {
         TestData data;

@@ -1,6 +1,7 @@
-// A finger that taps anything, while the server answers late, wrongly or not at all. Nothing may crash or
-// warn, no read may fail, and after each step every stored document is as the rules allow. VENDARO_TAPS
-// sizes the round; VENDARO_TRACE=1 prints each step.
+// A finger that taps anything, while the server answers late, wrongly or not at all, and refuses some of what
+// it is sent. Nothing may crash or warn, no read may fail, and after each step every stored document is as
+// the rules allow, and only what the server accepted has left the send list. VENDARO_TAPS sizes the round;
+// VENDARO_TRACE=1 prints each step.
 #include "Device.h"
 #include "ItemTree.h"
 #include "Mutation.h"
@@ -8,6 +9,8 @@
 #include "ScreenRegistry.h"
 #include "StandInServer.h"
 #include "Uploader.h"
+#include "XmlElement.h"
+#include "XmlText.h"
 
 #include <QQuickWindow>
 
@@ -54,6 +57,41 @@ QHash<QString, QString> storedDocuments()
                            documents[row.text("Document")] += values.join(fieldEnd) + rowEnd;
                        });
     return documents;
+}
+
+/// Every photograph, by "I", customer and file, with the number of its rows.
+QHash<QString, int> storedPhotographs()
+{
+    QHash<QString, int> photographs;
+    if (!database().value("SELECT 1 FROM sqlite_master WHERE name = 'CustomerImages'").toBool())
+        return photographs;
+    database().forEach("SELECT CustomerCode, Img FROM CustomerImages", {}, [&](const Row &row) {
+        ++photographs["I " + valueText(row.value("CustomerCode")) + ' ' + valueText(row.value("Img"))];
+    });
+    return photographs;
+}
+
+/// What an element of an upload carries, without what the send screen adds to it.
+QString contentOf(const XmlElement &element)
+{
+    static const QStringList added{"Device", "SalesMan", "WareHouse"};
+    QString content = element.name + '=' + element.text;
+    for (const XmlElement &child : element.children) {
+        if (!added.contains(child.name))
+            content += '[' + contentOf(child) + ']';
+    }
+    return content;
+}
+
+/// The key in storedDocuments() or storedPhotographs() of what an element of an upload stands for.
+QString keyOf(const XmlElement &element)
+{
+    const auto code = [&] { return numberText(toNumber(element.child("Code").text)); };
+    if (element.name == u"Customer")
+        return "K " + code();
+    if (!element.child("Img").isNull())
+        return "I " + element.child("Customer").text + ' ' + element.child("Img").text;
+    return element.child("Type").text + ' ' + code();
 }
 
 /// The actions that may change or take away an unsent document or customer: a save, a confirmed delete, an
@@ -104,6 +142,9 @@ public:
         stockDevice(*this, m_server.company);
         m_server.attach(database());
         sql("UPDATE DeviceInfo SET DeleteAfterSend = " + QString::number(dice.below(2)));
+        // Enough that the server's answer can take some and leave others.
+        sql(R"(INSERT INTO CustomerImages SELECT Code, 'file:///a' || rowid || '.jpg', 0 FROM Customers LIMIT 3;
+               INSERT INTO Customers (Code, Name, Sync) VALUES (900002, 'b', 1), (900003, 'c', 1))");
         dialogs.root = dataDir();
         dialogs.savePath = dataDir() + "/saved.xml";
         dialogs.picturePath = m_camera.file.toLocalFile();
@@ -122,15 +163,18 @@ public:
     void run(int taps)
     {
         for (int tap = 0; tap < taps; ++tap) {
-            if (tap % tapsPerOuting == 0)
-                setOut();
             m_answered = false;
             const QHash<QString, QString> before = storedDocuments();
+            const QHash<QString, int> photographsBefore = storedPhotographs();
+            // An answer may arrive on the way.
+            if (tap % tapsPerOuting == 0)
+                setOut();
             const QString screen = m_app->screen();
             // What the checkout shows is what its save must store.
             m_shown = shows("ChecoutView") ? std::optional(Order::Ord) : std::nullopt;
             step();
             judge(before, screen);
+            judgeByLedger(before, photographsBefore, screen);
             if (QTest::currentTestFailed())
                 return;
             for (const View *view : m_app->application.navigator().findChildren<View *>()) {
@@ -153,23 +197,69 @@ public:
 private:
     void plan(const QString &operation)
     {
-        m_server.answerWith(operation, [this, operation](const QStringList &arguments) {
-            const QString answer = m_answers.answer(operation, arguments);
-            return m_dice.oneIn(8) ? QString::fromUtf8(mutated(answer.toUtf8(), m_dice)) : answer;
-        });
+        const bool isGarbled = m_dice.oneIn(8);
+        std::optional<StandInServer::Mishap> mishap;
         if (m_dice.oneIn(2))
-            m_server.spoil(operation, StandInServer::Stall);
+            mishap = StandInServer::Stall;
         else if (m_dice.oneIn(10))
-            m_server.spoil(operation,
-                           m_dice.pick(std::array{StandInServer::Fault, StandInServer::HangUp,
-                                                  StandInServer::CutOff, StandInServer::ErrorPage}));
+            mishap = m_dice.pick(std::array{StandInServer::Fault, StandInServer::HangUp,
+                                            StandInServer::CutOff, StandInServer::ErrorPage});
+        const Fate fate = isGarbled                                                            ? Fate::Garbled
+                          : mishap == StandInServer::HangUp || mishap == StandInServer::CutOff ? Fate::Lost
+                                                                                               : Fate::Heard;
+        m_server.answerWith(operation, [this, operation, fate](const QStringList &arguments) {
+            const bool isUpload = operation == u"SaveOrders" || operation == u"SaveNewCustomers";
+            const QString answer =
+                isUpload ? acceptSome(arguments[0], fate) : m_answers.answer(operation, arguments);
+            return fate == Fate::Garbled ? QString::fromUtf8(mutated(answer.toUtf8(), m_dice)) : answer;
+        });
+        if (mishap)
+            m_server.spoil(operation, *mishap);
+    }
+
+    /// What becomes of the server's answer on its way to the device.
+    enum class Fate { Heard, Garbled, Lost };
+
+    /// Takes three in four of the upload's documents, customers or photographs, as a company that finds fault
+    /// with some, and names them in its answer.
+    QString acceptSome(const QString &upload, Fate fate)
+    {
+        QString answer;
+        for (const XmlElement &element : XmlElement::parse(upload).children) {
+            const QString key = keyOf(element);
+            // Sent again, so the device has done with the damaged answer that it had of it.
+            m_garbled.remove(key);
+            if (fate == Fate::Garbled)
+                m_garbled.insert(key);
+            if (m_dice.oneIn(4)) {
+                ++refused;
+                continue;
+            }
+            ++accepted;
+            if (fate == Fate::Heard) {
+                QStringList &taken = m_accepted[key];
+                // The device was told of the first, and should have taken it off the send list.
+                if (taken.contains(contentOf(element)) && !key.startsWith("I ") && !m_maintained &&
+                    m_twice.isEmpty())
+                    m_twice = QStringLiteral("The server accepted %1 twice: %2").arg(key, contentOf(element));
+                taken.append(contentOf(element));
+            }
+            const QString name = element.name == u"Customer" ? "Customer" : "Order";
+            answer += '<' + name + '>' +
+                      (key.startsWith("I ") ? "<Img>" + xmlText(element.child("Img").text) + "</Img>"
+                                            : "<Code>" + element.child("Code").text + "</Code>") +
+                      "</" + name + '>';
+        }
+        return "<NewDataSet>" + answer + "</NewDataSet>";
     }
 
     void setOut()
     {
         m_app->application.navigator().popToFirst();
         try {
-            if (m_dice.oneIn(2))
+            if (m_dice.oneIn(4))
+                sendFromHub();
+            else if (m_dice.oneIn(2))
                 m_app->push(m_dice.pick(ScreenRegistry::all()));
             else
                 m_dice.pick(std::array{visitFirstCustomer, fillOrder, fillOrder, fillReceipt, openDayBrowser,
@@ -180,6 +270,23 @@ private:
             // Earlier taps have removed what the road needs; the walk goes on from where it ended.
             trace(error.what());
         }
+    }
+
+    /// Sends what one tab of the upload hub holds, which the finger alone seldom does.
+    void sendFromHub()
+    {
+        openSendHub(*m_app);
+        m_app->tap(m_dice.pick(std::array{"OpenSendAllOrdersView", "OpenSendAllRetuenSalesView",
+                                          "OpenSendAllPaymentsView", "OpenSendAllCount",
+                                          "OpenSendNewCustomers", "OpenSendAttView"}));
+        // The warehouses may be held back, or not come at all.
+        for (int wait = 0; wait < 10 && m_app->shows("WHL") && m_app->count("WHL") == 0; ++wait) {
+            m_server.release();
+            QTest::qWait(20);
+        }
+        if (m_app->shows("WHL") && m_app->count("WHL") > 0)
+            m_app->tap("WHL/0");
+        m_app->tap(m_app->shows("CmdAdd") ? "CmdAdd" : "Cmd");
     }
 
     QList<QQuickItem *> controls() const
@@ -249,6 +356,52 @@ private:
         }
     }
 
+    /// What left the send list, or the device, when the server answered was accepted by the server; and the
+    /// server was sent nothing twice that it had accepted and the device had not put back by hand.
+    void judgeByLedger(const QHash<QString, QString> &before, const QHash<QString, int> &photographsBefore,
+                       const QString &screen)
+    {
+        if (!m_twice.isEmpty())
+            QFAIL(qPrintable(m_twice));
+        const QHash<QString, QString> after = storedDocuments();
+        const QHash<QString, int> photographsAfter = storedPhotographs();
+        const bool isByHand =
+            mayChangeDocuments(screen, m_control) || mayChangeDocuments(m_app->screen(), m_control);
+        const bool isByAnswer = m_answered && !isByHand;
+
+        QStringList takenOff;
+        for (auto document = before.begin(); document != before.end(); ++document) {
+            const auto status = [](const QString &fields) { return fields.split(fieldEnd).value(1); };
+            if (status(*document) == "0" && status(after.value(document.key())) != "0")
+                takenOff.append(document.key());
+        }
+        for (auto photograph = photographsBefore.begin(); photograph != photographsBefore.end();
+             ++photograph) {
+            for (int n = photographsAfter.value(photograph.key()); n < *photograph; ++n)
+                takenOff.append(photograph.key());
+        }
+        for (const QString &key : takenOff) {
+            // A customer who took the next free code has not left.
+            const bool isRenumbered =
+                key.startsWith("K ") && std::ranges::any_of(after.asKeyValueRange(), [&](const auto &entry) {
+                    return entry.first.startsWith("K ") && !before.contains(entry.first) &&
+                           entry.second == before.value(key);
+                });
+            if (isRenumbered)
+                continue;
+            QStringList &taken = m_accepted[key];
+            if (isByAnswer && taken.isEmpty() && !m_garbled.contains(key))
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 was taken off the device, though the server did not accept it")
+                        .arg(key)));
+            if (key.startsWith("I ") && !taken.isEmpty())
+                taken.removeFirst();
+            else
+                taken.clear();
+            m_garbled.remove(key);
+        }
+    }
+
     /// A document that the checkout has just stored holds what it showed.
     void checkStored(const QString &document)
     {
@@ -263,7 +416,8 @@ private:
                        "FROM StockTransactions WHERE Type = ? AND Code = ?",
                        {key.first(), key.last()})
                 .toDouble();
-        if (std::abs(stored - orderTotal(*m_shown)) > 0.005)
+        // Past some billions a double no longer holds every cent.
+        if (std::abs(stored - orderTotal(*m_shown)) > std::max(0.005, std::abs(stored) * 1e-12))
             QFAIL(qPrintable(QStringLiteral("%1 was stored worth %2, while the checkout showed %3")
                                  .arg(document)
                                  .arg(stored)
@@ -324,6 +478,9 @@ public:
     qsizetype changed = 0;
     /// What the server accepted: documents, customers and photographs.
     qsizetype sent = 0;
+    /// What the server was sent, and accepted or refused.
+    qsizetype accepted = 0;
+    qsizetype refused = 0;
 
 private:
     Dice &m_dice;
@@ -332,6 +489,12 @@ private:
     bool m_answered = false;
     std::optional<OrderClass> m_shown;
     std::optional<UnreadableFile> m_maintained;
+    /// What the server accepted and said so, by key, as it was sent, until the device takes it off.
+    QHash<QString, QStringList> m_accepted;
+    /// What the server was sent while its answer came back damaged, which may name any of it, until it is
+    /// sent again or taken off.
+    QSet<QString> m_garbled;
+    QString m_twice;
     StillCamera m_camera{dataDir()};
     StandInServer m_server{smallCompany(30, 4)};
     Answers m_answers{m_server.company};
@@ -348,7 +511,7 @@ private slots:
         Dice dice;
         QSet<QString> seen;
         const int taps = environmentNumber("VENDARO_TAPS", 500);
-        qsizetype stored = 0, changes = 0, accepted = 0;
+        qsizetype stored = 0, changes = 0, accepted = 0, taken = 0, refused = 0;
         for (int done = 0; done < taps && !QTest::currentTestFailed(); done += tapsPerWalk) {
             Walk walk(dice, seen);
             try {
@@ -359,10 +522,12 @@ private slots:
             stored += walk.stored;
             changes += walk.changed;
             accepted += walk.sent;
-            qInfo("%d taps, on %lld of %lld screens; %lld documents stored, %lld reopened and stored again, "
-                  "%lld accepted by the server",
+            taken += walk.accepted;
+            refused += walk.refused;
+            qInfo("%d taps, on %lld of %lld screens; %lld documents stored, %lld reopened and stored again; "
+                  "the server took %lld of what it was sent and refused %lld, and the device heard of %lld",
                   std::min(done + tapsPerWalk, taps), seen.size(), ScreenRegistry::all().size(), stored,
-                  changes, accepted);
+                  changes, taken, refused, accepted);
         }
 
         QStringList unseen;

@@ -1,6 +1,7 @@
 // Loading the master data from a file.
 #include "Connection.h"
 #include "FileDialogs.h"
+#include "SmallDisk.h"
 #include "StandInServer.h"
 #include "SyncDataFile.h"
 #include "TestApp.h"
@@ -177,6 +178,23 @@ private slots:
         app.tap("CmdDownload");
         app.waitUntil([&] { return app.message().contains("تعذّر"); });
         QVERIFY(QFileInfo(storage.dir.filePath("1.xml")).size() > 100000);
+    }
+
+    void aDownloadOntoAFullDiskKeepsTheEarlierFile()
+    {
+        const SmallDisk disk("1.xml", "earlier");
+        if (!disk.isMounted)
+            QSKIP("Only root may mount the small disk that this needs.");
+        StandInServer server;
+        TestApp app([&] { server.attach(database()); });
+        app.dialogs.savePath = disk.path("1.xml");
+        openScreen(app);
+        app.tap("CmdDownload");
+        app.waitUntil([&] { return !app.message().isEmpty(); });
+        QCOMPARE(app.message(), "تعذّر تنزيل الملف.");
+        QCOMPARE(app.application.messages().detail(), "No space left on device");
+        QCOMPARE(disk.contentOf("1.xml"), "earlier");
+        QCOMPARE(disk.files(), "1.xml filler");
     }
 
     void thePackagedFileLoads()

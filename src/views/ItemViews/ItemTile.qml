@@ -23,8 +23,9 @@ Tile {
     codeText: itemCode
     note: lastPrice ? qsTr("آخر سعر للزبون %1").arg(lastPrice) : ""
     noteName: "LblPrice0"
-    selected: index === view.items.currentRow
-    coversPrice: view.coversPrices
+    // A tile that outlives its screen's layout for a moment has no screen.
+    selected: root.view !== null && index === root.view.items.currentRow
+    coversPrice: root.view !== null && root.view.coversPrices
     onClicked: view.chooseItem(index)
     values: [
         TileValue {

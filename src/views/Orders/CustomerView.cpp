@@ -13,13 +13,15 @@
 
 void CustomerView::search(const QString &text)
 {
+    // One who waits for upload is found even when the company no longer lists his warehouse.
     tryRead([&] {
-        customers()->setRows(database().rows(R"(
+        customers()->setRows(
+            database().rows(R"(
             SELECT c.Code, c.Name, w.Name AS WName, c.Balance
-            FROM Customers c JOIN WareHouses w ON w.Code = c.WareHouse
-            WHERE :T1 = '%%' OR c.Name LIKE :T1 OR c.Code LIKE :T1
+            FROM Customers c LEFT JOIN WareHouses w ON w.Code = c.WareHouse
+            WHERE (:T1 = '%%' OR c.Name LIKE :T1 OR c.Code LIKE :T1) AND (w.Code IS NOT NULL OR c.Sync = :T2)
             ORDER BY c.Code)",
-                                             {QString('%' + westernDigits(text) + '%')}));
+                            {QString('%' + westernDigits(text) + '%'), CustomerSyncFlag::Waiting}));
     });
 }
 

@@ -7,9 +7,9 @@
 #include "HtmlExport.h"
 #include "Messages.h"
 #include "StoredDocuments.h"
+#include "WholeFile.h"
 
 #include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -21,15 +21,18 @@ Rows withTicks(Rows documents, bool ticked)
     return documents;
 }
 
-/// `written` runs only when the whole file stands where the salesman wants it.
-void writeFileWithUTF8Bom(const HtmlExportFile &page, const std::function<void()> &written)
+/// `written` runs only when the whole file stands where the salesman wants it; otherwise he is told `failed`.
+void writeFileWithUTF8Bom(const HtmlExportFile &page, const std::function<void()> &written,
+                          const QString &failed)
 {
     FileDialogs::instance().askWhereToSave(page.proposedName, [=](const QString &path) {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(page.bytes) == page.bytes.size() && file.commit())
+        WholeFile file(path);
+        if (file.open())
+            file.write(page.bytes);
+        if (const QString failure = file.commit(); failure.isEmpty())
             written();
         else
-            Messages::showFailure(DocumentSendScreen::tr("تعذّرت كتابة ملف التصدير."), file.errorString());
+            Messages::showFailure(failed, failure);
     });
 }
 
@@ -51,7 +54,8 @@ void DocumentSendScreen::ExportFile()
         m_warning.clear();
         showError({});
         writeFileWithUTF8Bom(
-            htmlExport(kind(), documents), [documents, type = kind(), screen = QPointer(this)] {
+            htmlExport(kind(), documents),
+            [documents, type = kind(), screen = QPointer(this)] {
                 qsizetype marked = 0;
                 // One that was sent or changed meanwhile was written, yet is not marked.
                 if (tryWrite(tr("كُتب الملف وتعذّر تسجيل مستنداته كمُرسلة."),
@@ -61,7 +65,8 @@ void DocumentSendScreen::ExportFile()
                                               .arg(marked));
                 if (screen && screen->isActive())
                     screen->list(false);
-            });
+            },
+            tr("تعذّرت كتابة ملف التصدير، ولم يُسجَّل شيء كمُرسل."));
     } catch (const DatabaseError &error) {
         showError(error.message());
     }
@@ -92,8 +97,8 @@ std::function<void()> DocumentSendScreen::whenAnswered()
         const QList<int> codes = screen && screen->isActive() ? screen->tickedCodes() : uploaded;
         try {
             writeFileWithUTF8Bom(
-                htmlExport(type, loadOutgoing(database(), type, codes, ItemDetails::NamesAndBarCodes)),
-                [] {});
+                htmlExport(type, loadOutgoing(database(), type, codes, ItemDetails::NamesAndBarCodes)), [] {},
+                tr("تعذّرت كتابة ملف التصدير."));
         } catch (const DatabaseError &error) {
             // Later, or the word on the upload would take its place at once.
             QTimer::singleShot(

@@ -15,10 +15,8 @@ void SendNewCustomers::activate()
 
 Rows SendNewCustomers::read() const
 {
-    return database().rows(
-        "SELECT Code, Name FROM Customers "
-        "WHERE Sync = ? AND Code IN (SELECT Customer FROM SalesManCustomers) ORDER BY Code",
-        {CustomerSyncFlag::Waiting});
+    return database().rows("SELECT Code, Name FROM Customers WHERE Sync = ? ORDER BY Code",
+                           {CustomerSyncFlag::Waiting});
 }
 
 Upload SendNewCustomers::build() const

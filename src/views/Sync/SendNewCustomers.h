@@ -11,7 +11,7 @@ public:
 
 protected:
     void activate() override;
-    /// Lists only those on the route, though all are sent.
+    /// Everyone who waits, on the route or not, as all of them are sent.
     Rows read() const override;
     Upload build() const override;
 };

@@ -1,5 +1,6 @@
 #include "addressBook.h"
 
+#include "Codes.h"
 #include "Database.h"
 #include "Numbers.h"
 #include "Screen.h"
@@ -20,8 +21,10 @@ void addressBook::leave()
 Rows addressBook::read() const
 {
     return database().rows(R"(
-        SELECT C.Code, C.Name, C.Balance, C.Telephone FROM Customers C JOIN WareHouses W ON W.Code = C.WareHouse
+        SELECT C.Code, C.Name, C.Balance, C.Telephone
+        FROM Customers C LEFT JOIN WareHouses W ON W.Code = C.WareHouse
         WHERE C.Code IN (SELECT Customer FROM SalesManCustomers) AND (C.Name LIKE :T1 OR C.Code LIKE :T1)
+              AND (W.Code IS NOT NULL OR C.Sync = :T2)
         ORDER BY C.Code)",
-                           {"%" + westernDigits(m_search) + "%"});
+                           {"%" + westernDigits(m_search) + "%", CustomerSyncFlag::Waiting});
 }

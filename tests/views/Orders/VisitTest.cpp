@@ -279,6 +279,18 @@ private slots:
         QCOMPARE(app.query("SELECT * FROM SalesManCustomers WHERE Customer > 404"), "3|300005|0|0|0|0|0|0|0");
         QCOMPARE(app.query(visits), "");
         QCOMPARE(NewCustomerCode(database()), 300006);
+
+        // The company no longer lists his warehouse. The others of it are not shown, but he waits for upload.
+        app.sql("DELETE FROM WareHouses WHERE Code = 2");
+        app.back();
+        QCOMPARE(app.screen(), "CustomerView");
+        QCOMPARE(listed(app), "7 9 300005");
+        app.look("CustomerView-warehouseDropped");
+        app.type("TxtName", "الحي");
+        QCOMPARE(listed(app), "300005");
+        app.tap("CmdHome");
+        app.tap("OpenaddressBook");
+        QCOMPARE(listed(app), "7 9 300005");
     }
 
     void aWordBeingComposedIsStoredAsShown()

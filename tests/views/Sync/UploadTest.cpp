@@ -1,6 +1,7 @@
 // Whatever happens to a send, exactly the documents that the server did not accept stay unsent.
 #include "Errands.h"
 #include "FileChooser.h"
+#include "SmallDisk.h"
 #include "StandInServer.h"
 #include "TestApp.h"
 
@@ -232,6 +233,29 @@ private slots:
         QCOMPARE(app.column("partiesGrid", "checked"), QStringList{"false"});
     }
 
+    void aFullDiskKeepsTheEarlierExportAndMarksNothing()
+    {
+        const SmallDisk disk("Orders.HTML", "earlier");
+        if (!disk.isMounted)
+            QSKIP("Only root may mount the small disk that this needs.");
+
+        UploadApp app;
+        app.dialogs.savePath = disk.path("Orders.HTML");
+        app.openHub();
+        app.tap("CmdExport");
+        QCOMPARE(app.message(), "تعذّرت كتابة ملف التصدير، ولم يُسجَّل شيء كمُرسل.");
+        app.look("SendAllOrdersView-diskFull");
+        QCOMPARE(app.unsent(), "1 2 3");
+        QCOMPARE(app.query("SELECT count(*) FROM Header WHERE Sign = 's'"), "4");
+        QCOMPARE(disk.contentOf("Orders.HTML"), "earlier");
+        QCOMPARE(disk.files(), "filler Orders.HTML");
+
+        disk.makeRoom();
+        app.tap("CmdExport");
+        QCOMPARE(app.unsent(), "");
+        QVERIFY(disk.contentOf("Orders.HTML").size() > 1000);
+    }
+
     void theExportReplacesNoFileUnasked()
     {
         const QTemporaryDir home;
@@ -302,7 +326,10 @@ private slots:
         app.openHub();
         app.property("Tab", "navigator").value<QObject *>()->setProperty("selectedIndex", 2);
         app.look("SendAllInvoicesView");
-        for (const auto &[reply, state] : {std::pair{"Error", "0|s"}, {"<Done/>", "1|s"}}) {
+        for (const auto &[reply, state] : {std::pair{"Error", "0|s"},
+                                           {"<Done/>", "0|s"},
+                                           {"<R><Order><Code>2</Code></Order></R>", "0|s"},
+                                           {"<R><Order><Code>1</Code></Order></R>", "1|s"}}) {
             app.server.answer("SaveOrders", reply);
             app.tap("Cmd");
             app.awaitAnswer();
@@ -318,7 +345,8 @@ private slots:
                    INSERT INTO SalesManCustomers (Customer) VALUES (100))");
         app.server.spoil("SaveNewCustomers", StandInServer::Stall);
         app.openHub("OpenSendNewCustomers");
-        QCOMPARE(app.count("Lst"), 1);
+        // One made in the local editor is on no route, and waits all the same.
+        QCOMPARE(app.column("Lst", "code").join(' '), "100 101");
         app.look("SendNewCustomers");
         app.tap("CmdAdd");
         app.awaitCall("SaveNewCustomers");
@@ -326,6 +354,97 @@ private slots:
         app.server.release();
         app.awaitAnswer();
         QCOMPARE(app.query("SELECT Sync, Sign1 FROM Customers WHERE Code >= 100"), "0|\n0|\n1|s");
+    }
+
+    void onlyTheCustomersThatTheAnswerNamesAreMarked_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("left");
+        QTest::addRow("none taken") << "<Saved />"
+                                    << "700000 700001 700002";
+        QTest::addRow("one named") << "<R><Customer><Code> 700000 </Code></Customer></R>"
+                                   << "700001 700002";
+        QTest::addRow("named by their old codes")
+            << "<R><Customer><Code>55</Code><OldCode>700002</OldCode></Customer>"
+               "<Customer><Code>700001</Code></Customer></R>"
+            << "700000";
+        QTest::addRow("none named") << "<R><Customer/></R>"
+                                    << "";
+    }
+
+    void onlyTheCustomersThatTheAnswerNamesAreMarked()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, left);
+        UploadApp app;
+        app.sql(R"(INSERT INTO Customers (Code, Name, Sync, Sign1, Sign2) VALUES
+                       (700000, 'a', 1, 's', 's'), (700001, 'b', 1, 's', 's'), (700002, 'c', 1, 's', 's');
+                   INSERT INTO SalesManCustomers (Customer) VALUES (700000), (700001), (700002))");
+        app.server.answer("SaveNewCustomers", reply);
+        app.openHub("OpenSendNewCustomers");
+        app.tap("CmdAdd");
+        app.awaitAnswer();
+        const QString waiting = "SELECT Code FROM Customers WHERE Sync = 1 AND Sign1 = 's' AND Sign2 = 's'";
+        QCOMPARE(app.query(waiting).replace('\n', ' '), left);
+        QCOMPARE(app.column("Lst", "code").join(' '), left);
+        QCOMPARE(app.query("SELECT count(*) FROM Customers WHERE Sync = 0 AND Sign1 = ''"),
+                 QString::number(3 - (left.isEmpty() ? 0 : left.split(' ').size())));
+        if (!left.isEmpty())
+            QVERIFY(app.message().contains("من 3"));
+    }
+
+    void aCustomerChangedWhileHisUploadIsUnansweredStillWaits()
+    {
+        UploadApp app;
+        app.sql(R"(INSERT INTO Customers (Code, Name, Telephone, Sync, Sts) VALUES
+                       (700000, 'مخبز الريف', '0791', 1, 1), (700001, 'b', '0792', 1, 1);
+                   INSERT INTO SalesManCustomers (Customer) VALUES (700000), (700001))");
+        app.server.spoil("SaveNewCustomers", StandInServer::Stall);
+        app.openHub("OpenSendNewCustomers");
+        app.tap("CmdAdd");
+        app.awaitCall("SaveNewCustomers");
+        app.tap("CmdBack");
+        app.tap("OpenCustomerView");
+        app.tap(QStringLiteral("Lst/%1").arg(app.column("Lst", "code").indexOf("700000")));
+        app.tap("CmdEdit");
+        app.type("TxtTelephone", "0795");
+        app.tap("CmdSave");
+        app.server.release();
+        app.waitUntil([&] { return app.message().contains("من 2"); });
+        QCOMPARE(app.query("SELECT Code, Telephone FROM Customers WHERE Sync = 1"), "700000|0795");
+        QCOMPARE(app.message(), "أُرسل 1 من 2، والباقي ما زال بانتظار الإرسال.");
+        app.look("SendNewCustomers-partly");
+    }
+
+    void onlyThePhotographsThatTheAnswerNamesLeave_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("said");
+        QTest::addRow("none taken") << "<Saved />"
+                                    << "a b b"
+                                    << "أُرسل 0 من 3، والباقي ما زال بانتظار الإرسال.";
+        QTest::addRow("one named") << "<R><Order><Img>b</Img></Order></R>"
+                                   << "a b"
+                                   << "أُرسل 1 من 3، والباقي ما زال بانتظار الإرسال.";
+        QTest::addRow("none named") << "<R><Order><Code/></Order></R>"
+                                    << ""
+                                    << "اكتمل الإرسال: 3 من 3.";
+    }
+
+    void onlyThePhotographsThatTheAnswerNamesLeave()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, left);
+        QFETCH(QString, said);
+        UploadApp app;
+        app.sql("INSERT INTO CustomerImages VALUES (7, 'a', 0), (7, 'b', 0), (7, 'b', 0)");
+        app.server.answer("SaveOrders", reply);
+        app.openHub("OpenSendAttView");
+        app.send();
+        app.awaitAnswer();
+        QCOMPARE(app.query("SELECT Img FROM CustomerImages").replace('\n', ' '), left);
+        QCOMPARE(app.message(), said);
     }
 
     void aPhotographIsKeptAndUploaded()
