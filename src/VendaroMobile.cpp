@@ -13,6 +13,7 @@
 #include "Preedit.h"
 #include "Screen.h"
 #include "Screens.h"
+#include "Visit.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -40,6 +41,7 @@ VendaroMobile::~VendaroMobile()
     Connection::reset();
     Order::Ord = {};
     Payment::Pay.emplace();
+    forgetOpenVisits();
 }
 
 QString VendaroMobile::databasePath(const QString &dataDir)
@@ -77,8 +79,10 @@ void VendaroMobile::openWindow(std::chrono::milliseconds splashTime)
     });
     m_engine->load(QUrl("qrc:/qt/qml/Vendaro/Views/MainWindow.qml"));
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
-    if (m_window)
+    if (m_window) {
         m_window->installEventFilter(this);
+        m_window->installEventFilter(&m_tapGuard);
+    }
 }
 
 bool VendaroMobile::eventFilter(QObject *watched, QEvent *event)

@@ -3,6 +3,7 @@
 
 #include "Messages.h"
 #include "Navigator.h"
+#include "TapGuard.h"
 
 #include <chrono>
 #include <memory>
@@ -36,6 +37,7 @@ private:
     void openWindow(std::chrono::milliseconds splashTime);
 
     Messages m_messages;
+    TapGuard m_tapGuard;
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;

@@ -60,6 +60,14 @@ bool holdsGoods(const StockTrans &line)
     return holds(line.QTY) || holds(line.QTY1) || holds(line.Bonos);
 }
 
+bool isBeingEntered(const OrderClass &order)
+{
+    const QString &type = order.Hdr.Type;
+    return order.Hdr.Status == DocumentStatus::Open && !order.left &&
+           (type == DocumentType::Order || type == DocumentType::Return || type == DocumentType::Invoice ||
+            type == DocumentType::Count);
+}
+
 QList<StockTrans> storableLines(const OrderClass &order)
 {
     QList<StockTrans> lines;

@@ -16,11 +16,16 @@ struct OrderClass {
     QList<Offers> Offer;
     /// Set by sortLines(), and honoured by addLine() from then on.
     bool sortedBySerial = false;
+    /// The salesman has said that he leaves it unsaved.
+    bool left = false;
 };
 
 namespace Order {
 inline OrderClass Ord;
 } // namespace Order
+
+/// An order, return, invoice or count that is open and that the salesman has not left. A visit is none.
+bool isBeingEntered(const OrderClass &order);
 
 /// The value of both units' quantities; the bonus is free.
 double lineValue(const StockTrans &line);

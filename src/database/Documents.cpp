@@ -170,13 +170,12 @@ void storeVisit(Database &db, const Header &visit)
     insertHeader(db, visit, VisitSignMarker, visit.Tim);
 }
 
-bool deleteOpenVisit(Database &db, double customer, int closedCode)
+bool deleteOpenVisit(Database &db, double customer, int code)
 {
     return db.execute(R"(
         DELETE FROM Header WHERE rowid = (
-            SELECT rowid FROM Header WHERE Type = ? AND Customer = ? AND Code <> ?
-            ORDER BY Code DESC LIMIT 1))",
-                      {DocumentType::Visit, customer, closedCode}) > 0;
+            SELECT rowid FROM Header WHERE Type = ? AND Customer = ? AND Code = ? LIMIT 1))",
+                      {DocumentType::Visit, customer, code}) > 0;
 }
 
 Stored markUnsent(Database &db, const QString &type, int code)

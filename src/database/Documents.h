@@ -43,8 +43,8 @@ qsizetype markSent(Database &db, const QString &type, const QList<int> &codes);
 
 /// Stores the row of a visit.
 void storeVisit(Database &db, const Header &visit);
-/// Deletes the customer's latest visit row other than those of `closedCode`, and says whether there was one.
-bool deleteOpenVisit(Database &db, double customer, int closedCode);
+/// Deletes the row that opened the customer's visit of that code, and says whether it was there.
+bool deleteOpenVisit(Database &db, double customer, int code);
 
 /// Deletes every document, sent or not, with its lines: the maintenance screen's clean slate.
 void deleteAllDocuments(Database &db);

@@ -18,6 +18,13 @@ public:
     Q_INVOKABLE void close();
     /// Closes it the way its cancel button and the device's back action do.
     Q_INVOKABLE virtual void dismiss() { close(); }
+    /// The back action would leave its screen for `next`: a callout that asks first opens, and says that it
+    /// did.
+    virtual bool asksBeforeLeaving(const View &next)
+    {
+        Q_UNUSED(next)
+        return false;
+    }
 
 signals:
     void isOpenChanged();

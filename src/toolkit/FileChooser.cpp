@@ -1,5 +1,7 @@
 #include "FileChooser.h"
 
+#include "TapGuard.h"
+
 #include <QStandardPaths>
 
 namespace {
@@ -119,6 +121,7 @@ void FileChooser::cancel()
 {
     m_chosen = {};
     m_replacing.clear();
+    TapGuard::screenChanged();
     emit changed();
 }
 
@@ -142,6 +145,8 @@ void FileChooser::enter(const QDir &folder)
          m_folder.entryInfoList(filters, kinds, QDir::DirsFirst | QDir::Name | QDir::IgnoreCase))
         entries.append(Row{{"Name", entry.fileName()}, {"Folder", entry.isDir()}});
     m_entries.setRows(entries);
+    // Another folder's entries stand where the tapped one stood.
+    TapGuard::screenChanged();
     emit changed();
 }
 
@@ -150,6 +155,7 @@ void FileChooser::finish(const QString &path)
     // The pop-up closes before the answer runs, which may ask for another file.
     const PathHandler chosen = std::exchange(m_chosen, {});
     m_replacing.clear();
+    TapGuard::screenChanged();
     emit changed();
     chosen(path);
 }

@@ -19,11 +19,17 @@ void Navigator::push(ScreenId screen, const ScreenData &data)
 
 void Navigator::pop()
 {
+    truncate(keptByPop());
+    settle();
+}
+
+// Finished screens are popped with the top one.
+qsizetype Navigator::keptByPop() const
+{
     qsizetype kept = depth() - 1;
     while (kept > 1 && m_stack[kept - 1]->isFinished())
         --kept;
-    truncate(std::max<qsizetype>(kept, 1));
-    settle();
+    return std::max<qsizetype>(kept, 1);
 }
 
 void Navigator::popToFirst()
@@ -47,7 +53,8 @@ bool Navigator::back()
         return true;
     if (depth() <= 1)
         return false;
-    pop();
+    if (!current()->asksBeforeLeaving(*m_stack[keptByPop() - 1]))
+        pop();
     return true;
 }
 

@@ -41,6 +41,7 @@ protected:
 private:
     friend class View;
     void truncate(qsizetype depth);
+    qsizetype keptByPop() const;
     void settle();
 
     QList<View *> m_stack;

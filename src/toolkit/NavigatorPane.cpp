@@ -1,6 +1,7 @@
 #include "NavigatorPane.h"
 
 #include "ScreenRegistry.h"
+#include "TapGuard.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -48,6 +49,7 @@ void NavigatorPane::geometryChange(const QRectF &newGeometry, const QRectF &oldG
 
 void NavigatorPane::showCurrent()
 {
+    TapGuard::screenChanged();
     if (QQuickItem *covered = std::exchange(m_page, nullptr)) {
         // Later, because one of its controls is usually still handling the tap that led here.
         covered->setVisible(false);

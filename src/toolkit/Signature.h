@@ -18,6 +18,7 @@ public:
     void setPadSize(QSizeF size) { m_padSize = size; }
     void add(const QLineF &segment);
     Q_INVOKABLE void clear();
+    bool isEmpty() const { return m_segments.isEmpty(); }
 
     void paint(QPainter &painter) const;
     /// The pad as a PNG picture of its own size, in Base64 with a line feed after every 76 characters.

@@ -100,6 +100,12 @@ bool View::handleBack()
     return std::ranges::any_of(ownedBy<Navigator>(this), &Navigator::back);
 }
 
+bool View::asksBeforeLeaving(const View &next)
+{
+    return std::ranges::any_of(ownedBy<Callout>(this),
+                               [&](Callout *callout) { return callout->asksBeforeLeaving(next); });
+}
+
 bool View::tryRead(const std::function<void()> &read)
 {
     try {

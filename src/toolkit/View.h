@@ -66,6 +66,9 @@ protected:
     virtual void deactivate() {}
     /// The device's back action. Closes an open callout or pops a nested navigator, and says whether it did.
     virtual bool handleBack();
+    /// The back action would pop this view for `next`: one of its callouts may ask first. Says whether one
+    /// did.
+    bool asksBeforeLeaving(const View &next);
     /// The customer's code in data() has changed.
     virtual void customerRenumbered() {}
 

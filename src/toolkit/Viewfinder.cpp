@@ -7,6 +7,8 @@ void Viewfinder::take()
 {
     if (Camera::instance().isAvailable())
         open();
+    else
+        Messages::showFailure(tr("لم يُعثر على كاميرا في هذا الجهاز."));
 }
 
 void Viewfinder::preview(QObject *videoOutput)

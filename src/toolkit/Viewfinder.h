@@ -12,7 +12,7 @@ class Viewfinder : public Callout {
 public:
     using Callout::Callout;
 
-    /// Opens the viewfinder; on a device without a camera, does nothing.
+    /// Opens the viewfinder; on a device without a camera, says so.
     Q_INVOKABLE void take();
     Q_INVOKABLE void preview(QObject *videoOutput);
     Q_INVOKABLE void shoot();

@@ -467,10 +467,11 @@ private slots:
         QCOMPARE(app.column("Lst", "log").join('\n'), app.query("SELECT Log FROM SyncLog"));
         QCOMPARE(app.text("Lst/0/TxtName"), "تحديث: مشروبات");
         app.look("SyncLog");
+        // The lines are those of the day shown, however it was turned.
         app.tap("CmdDayUp");
-        QVERIFY(app.count("Lst") > 0);
-        app.tap("CmdNextDay");
         QCOMPARE(app.count("Lst"), 0);
+        app.tap("CmdPreviousDay");
+        QVERIFY(app.count("Lst") > 0);
     }
 
     void noCompactionWhileAReplyIsAwaited()

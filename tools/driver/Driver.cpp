@@ -1,9 +1,13 @@
 #include "Driver.h"
 
 #include "ItemTree.h"
+#include "TapGuard.h"
 
 #include <QAbstractItemModel>
+#include <QGuiApplication>
+#include <QLineF>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTest>
 
 namespace {
@@ -135,6 +139,11 @@ QPoint Driver::reach(const QString &path)
     const QPointF centre = target->mapToScene(QRectF({}, target->size()).center());
     if (!drawnRect(target).contains(centre))
         fail(path + " is out of reach");
+    // A finger that aims where its last tap changed the screen means the new screen only once it has seen it.
+    if (mayBeSecondTap(centre.toPoint())) {
+        const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QTest::qWait(static_cast<int>(interval + 1 - m_tappedAt.elapsed()));
+    }
     return centre.toPoint();
 }
 
@@ -143,9 +152,35 @@ void Driver::tap(const QString &path)
     tapAt(reach(path));
 }
 
+void Driver::doubleTap(const QString &path)
+{
+    const QPoint position = reach(path);
+    press(position);
+    press(position);
+}
+
 void Driver::tapAt(QPoint position)
 {
+    press(position);
+}
+
+// As TapGuard judges it: the last tap that counted changed the screen, and this one comes soon at its place.
+bool Driver::mayBeSecondTap(QPoint position) const
+{
+    return m_tappedAt.isValid() && TapGuard::changes() != m_changesAtTap &&
+           m_tappedAt.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+           QLineF(position, m_tapped).length() < TapGuard::doubleTapDistance();
+}
+
+void Driver::press(QPoint position)
+{
+    const bool dropped = mayBeSecondTap(position);
     QTest::touchEvent(&window(), touchScreen()).press(0, position);
+    if (!dropped) {
+        m_tapped = position;
+        m_tappedAt.start();
+        m_changesAtTap = TapGuard::changes();
+    }
     QTest::touchEvent(&window(), touchScreen()).release(0, position);
     settle();
 }
@@ -199,6 +234,8 @@ void Driver::drag(const QString &path, const QList<QPointF> &points)
 
 void Driver::back()
 {
+    // As for TapGuard, a tap after a key is nobody's second tap.
+    m_tappedAt.invalidate();
     QTest::keyClick(&window(), Qt::Key_Back);
     settle();
 }

@@ -3,6 +3,7 @@
 
 #include "VendaroMobile.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
 
@@ -48,7 +49,10 @@ public:
 
     /// A tap on a disabled control is made, and does nothing.
     void tap(const QString &path);
-    /// Scrolls the control into view and says where to tap it.
+    /// Two taps at once, as a hurried finger makes them.
+    void doubleTap(const QString &path);
+    /// Scrolls the control into view and says where to tap it. Where the last tap has just changed the
+    /// screen, it first waits as long as a double tap takes, as a finger that means the new screen does.
     QPoint reach(const QString &path);
     void tapAt(QPoint position);
     /// Taps the keypad's keys for these digits and points.
@@ -75,5 +79,11 @@ private:
     QQuickItem *find(const QString &path);
     QQuickItem *rowOf(QQuickItem *list, int row);
 
+    bool mayBeSecondTap(QPoint position) const;
+    void press(QPoint position);
+
     VendaroMobile &m_application;
+    QPoint m_tapped;
+    QElapsedTimer m_tappedAt;
+    quint64 m_changesAtTap = 0;
 };

@@ -14,12 +14,16 @@ DayDocuments::DayDocuments(QString type, Names names)
            "Remarks"}),
       m_type(std::move(type))
 {
+    // The list is always that of the day shown, however the day was turned.
+    connect(&m_day, &DayPicker::changed, this, [this] {
+        if (isActive())
+            reload();
+    });
 }
 
 void DayDocuments::step(int days)
 {
     m_day.addDays(days);
-    reload();
 }
 
 void DayDocuments::choose(int row)

@@ -8,6 +8,9 @@ class Cataloge : public ItemEntryScreen {
     QML_NAMED_ELEMENT(CatalogeScreen)
     QML_UNCREATABLE("Made by the navigator")
 public:
+    /// It leaves without asking: it enters nothing.
+    Cataloge() { exits()->setAsksBeforeLeaving(false); }
+
     /// Only notes the item for the stock query.
     void chooseItem(int row) override;
     void zoomItem(int row) override;

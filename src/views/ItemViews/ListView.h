@@ -9,7 +9,8 @@ class ListView : public ItemEntryScreen {
     QML_UNCREATABLE("Made by the navigator")
     Q_PROPERTY(int clicks READ Clicks NOTIFY levelChanged)
 public:
-    ListView() : ItemEntryScreen(true) {}
+    /// Its frame asks before the document is left.
+    ListView() : ItemEntryScreen(true) { exits()->setAsksBeforeLeaving(false); }
 
     /// How many levels the salesman has gone down.
     int Clicks() const { return static_cast<int>(m_path.size()); }

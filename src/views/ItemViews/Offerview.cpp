@@ -58,7 +58,7 @@ Offerview::Offerview()
 
 void Offerview::activate()
 {
-    m_hasDocument = Order::Ord.Hdr.Status == DocumentStatus::Open;
+    m_hasDocument = isBeingEntered(Order::Ord);
     emit hasDocumentChanged();
     m_panel.clear();
     m_panel.setTotal(offersTotal(Order::Ord));

@@ -12,7 +12,7 @@ Attachment::Attachment()
 void Attachment::save()
 {
     if (m_picture.isEmpty())
-        return;
+        return Messages::showFailure(tr("لا صورة لتُحفظ. افتح الكاميرا وصوّر أولاً."));
     const auto *dashboard = hostAs<CustomerHost>();
     if (!dashboard) {
         Messages::showFailure(tr("لم تُحفظ الصورة: صوّر من داخل زيارة الزبون."));

@@ -40,6 +40,7 @@ ScreenPage {
             ActionButton {
                 objectName: "CmdSave"
                 Layout.fillWidth: true
+                enabled: page.view.picture !== ""
                 selected: page.view.picture !== ""
                 iconName: "content-save"
                 text: qsTr("حفظ للزبون")
@@ -48,6 +49,7 @@ ScreenPage {
             ActionButton {
                 objectName: "CmdClear"
                 Layout.fillWidth: true
+                enabled: page.view.picture !== ""
                 iconName: "eraser"
                 text: qsTr("إزالة")
                 onClicked: page.view.clear()

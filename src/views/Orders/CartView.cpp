@@ -54,6 +54,8 @@ void CartView::move(int rows)
 
 void CartView::step(Field field, int by)
 {
+    if (!hasLine())
+        return;
     // Quantity minus at 0 takes the line away, but boxes go only by their own stepper or the delete button.
     if (field == Quantity && by < 0 && m_fields.number(LineFields::Quantity) == 0) {
         if (m_fields.number(LineFields::SecondUnit) == 0)
@@ -65,6 +67,8 @@ void CartView::step(Field field, int by)
 
 void CartView::edit(Field field, const QString &control)
 {
+    if (!hasLine())
+        return;
     m_fields.edit(static_cast<LineFields::Field>(field), control);
 }
 
@@ -74,6 +78,9 @@ void CartView::Remove()
         Order::Ord.Stock.removeAt(line);
         m_lines.remove(line);
     }
+    // The panel does not go on showing a line that is gone; a second tap deletes nothing more.
+    m_lines.setCurrentRow(-1);
+    LstChange(-1);
     emit changed();
 }
 
@@ -138,6 +145,8 @@ void CartView::Change()
     }
     if (!changeLine(Order::Ord, m_panel.line, entry)) {
         m_lines.remove(std::exchange(m_panel.line, -1));
+        m_lines.setCurrentRow(-1);
+        LstChange(-1);
         return emit changed();
     }
     m_lines.refresh(m_panel.line);

@@ -24,6 +24,8 @@ class CartView : public View {
     Q_PROPERTY(QString shownValue READ shownValue NOTIFY changed)
     Q_PROPERTY(QString total READ Total NOTIFY changed)
     Q_PROPERTY(bool hasSecondUnit READ hasSecondUnit NOTIFY changed)
+    /// The panel shows a line, which its steppers and keypad change.
+    Q_PROPERTY(bool hasLine READ hasLine NOTIFY changed)
     Q_PROPERTY(bool allowPrices MEMBER m_allowPrices NOTIFY changed)
 public:
     /// The panel's numbers, as positions in fields().
@@ -45,6 +47,7 @@ public:
     QString shownValue() const { return numberText(m_panel.value); }
     QString Total() const;
     bool hasSecondUnit() const { return m_panel.equivalence != 0; }
+    bool hasLine() const { return m_panel.line >= 0; }
 
     Q_INVOKABLE void showRow(int row);
     /// Previous and Next. They step from where they last were, not from a tapped row.

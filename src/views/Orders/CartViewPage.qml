@@ -15,6 +15,7 @@ ScreenPage {
         required property int field
 
         Layout.fillWidth: true
+        enabled: page.view.hasLine
         text: page.view.fields[field]
         onStepped: step => page.view.step(field, step)
         onValueTapped: page.view.edit(field, name)
@@ -142,7 +143,7 @@ ScreenPage {
                 }
                 LineField {
                     field: CartViewScreen.Price
-                    enabled: page.view.allowPrices
+                    enabled: page.view.hasLine && page.view.allowPrices
                     caption: qsTr("السعر")
                     name: "TxtPrice"
                     minusName: "CmdPriceMin"
@@ -150,7 +151,7 @@ ScreenPage {
                 }
                 LineField {
                     field: CartViewScreen.SecondUnit
-                    enabled: page.view.hasSecondUnit
+                    enabled: page.view.hasLine && page.view.hasSecondUnit
                     caption: qsTr("كرتونة")
                     name: "TxtUnit2"
                     minusName: "CmdBMin0"

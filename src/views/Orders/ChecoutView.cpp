@@ -129,11 +129,83 @@ void ChecoutView::openCart()
     push(Screen::CartView);
 }
 
+namespace {
+
+/// What the customer signed for, in no order: the cart sorts the lines.
+QString linesText(const OrderClass &order)
+{
+    QStringList texts;
+    for (const StockTrans &line : storableLines(order)) {
+        texts << QStringList{numberText(line.ItemCode), numberText(line.QTY),  numberText(line.Bonos),
+                             numberText(line.Price),    numberText(line.QTY1), numberText(line.Equivalance)}
+                     .join(':');
+    }
+    texts.sort();
+    return texts.join(' ');
+}
+
+} // namespace
+
+ChecoutView::ChecoutView()
+{
+    // A new signature answers the notice that the old one was cleared.
+    connect(&m_signature, &Signature::changed, this, [this] {
+        if (hasLines() && !m_signature.isEmpty() && !m_notice.isEmpty()) {
+            m_notice.clear();
+            emit changed();
+        }
+    });
+}
+
+bool ChecoutView::hasLines() const
+{
+    return !storableLines(Order::Ord).isEmpty();
+}
+
+void ChecoutView::readNotice(bool signatureCleared)
+{
+    if (!hasLines()) {
+        m_notice = Order::Ord.edit
+                       ? tr("لم يبق في %1 أصناف، فلا يُحفظ التعديل. المحفوظ منه باقٍ كما كان، ويُرسل "
+                            "إلى الشركة ما لم تحذفه.")
+                             .arg(kind())
+                       : tr("لا أصناف في %1، فلا يُحفظ. أضف أصنافاً أولاً.").arg(kind());
+    } else if (signatureCleared) {
+        m_notice = tr("تغيّرت الأصناف بعد توقيع الزبون، فمُسح توقيعه. اطلب منه أن يوقّع من جديد.");
+    } else {
+        m_notice.clear();
+    }
+}
+
+void ChecoutView::deleteStored()
+{
+    m_confirmDelete.close();
+    if (!isActive() || !canDeleteStored())
+        return;
+    const Header stored = Order::Ord.Hdr;
+    Stored deleted = Stored::Done;
+    if (!tryWrite(tr("تعذّر حذف المستند."),
+                  [&] { deleted = deleteUnsent(database(), stored.Type, stored.Code); }))
+        return;
+    if (deleted == Stored::Sent)
+        return Messages::showFailure(tr("أُرسل هذا المستند إلى الشركة، فلم يُحذف."));
+    Order::Ord = {};
+    m_signature.clear();
+    finish("CustomerDashBoardView");
+    Messages::showSuccess(tr("تم حذف %1 رقم %2.").arg(documentKind(stored.Type)).arg(stored.Code));
+    push(Screen::CustomerDashBoardView, customerRecord(stored.CustName, stored.Customer));
+}
+
 void ChecoutView::save()
 {
     // A second tap finds the screen covered. After a count it would store the order that the count became.
-    if (!isActive() || storableLines(Order::Ord).isEmpty())
+    if (!isActive())
         return;
+    if (!hasLines()) {
+        readNotice(false);
+        emit changed();
+        return Messages::showFailure(m_notice);
+    }
     if (!isStartedDocument(Order::Ord.Hdr))
         return Messages::showFailure(tr("لا يوجد مستند مفتوح. ابدأ مستنداً من قائمة الزبون."));
 
@@ -172,8 +244,13 @@ void ChecoutView::activate()
     // A signature belongs to the document that it was given for.
     const Header &open = Order::Ord.Hdr;
     const QString document = QStringLiteral("%1 %2 %3").arg(open.Type).arg(open.Code).arg(open.Tim);
-    if (std::exchange(m_document, document) != document)
+    const QString lines = linesText(Order::Ord);
+    // The customer signed for other lines than these.
+    const bool cleared = m_document == document && m_signedLines != lines && !m_signature.isEmpty();
+    if (std::exchange(m_document, document) != document || cleared)
         m_signature.clear();
+    m_signedLines = lines;
+    readNotice(cleared);
     m_lines.load();
     m_discount = std::isnan(Order::Ord.Hdr.Discount) ? 0 : Order::Ord.Hdr.Discount;
     readWarehouse();

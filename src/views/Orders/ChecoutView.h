@@ -31,7 +31,15 @@ class ChecoutView : public View {
     Q_PROPERTY(QString totalBeforeVat MEMBER m_totalBeforeVat NOTIFY changed)
     Q_PROPERTY(QString warehouse READ warehouse NOTIFY changed)
     Q_PROPERTY(QString remarks READ remarks WRITE setRemarks NOTIFY remarksChanged)
+    /// Why the document cannot be stored, or what became of its signature; empty when there is nothing to
+    /// say.
+    Q_PROPERTY(QString notice MEMBER m_notice NOTIFY changed)
+    Q_PROPERTY(bool hasLines READ hasLines NOTIFY changed)
+    /// A stored document that has lost all its lines here can only be deleted.
+    Q_PROPERTY(bool canDeleteStored READ canDeleteStored NOTIFY changed)
+    Q_PROPERTY(Callout *confirmDelete READ confirmDelete CONSTANT)
 public:
+    ChecoutView();
     ~ChecoutView() override;
 
     RowModel *lines() { return &m_lines; }
@@ -41,7 +49,10 @@ public:
     Callout *phrasePopup() { return &m_phrasePopup; }
     Callout *freeTextPopup() { return &m_freeTextPopup; }
     DocumentExit *documentExit() { return &m_documentExit; }
+    Callout *confirmDelete() { return &m_confirmDelete; }
     QString customer() const;
+    bool hasLines() const;
+    bool canDeleteStored() const { return Order::Ord.edit && !hasLines(); }
     QString kind() const { return documentKind(Order::Ord.Hdr.Type); }
     bool hasDiscount() const { return m_discount != 0; }
     QString discount() const;
@@ -61,6 +72,8 @@ public:
     Q_INVOKABLE void openEntry();
     Q_INVOKABLE void openCart();
     Q_INVOKABLE void save();
+    /// Deletes the stored document whose lines have all been taken away.
+    Q_INVOKABLE void deleteStored();
 
 signals:
     void changed();
@@ -77,6 +90,7 @@ private:
     void continueAfter(const Header &stored, int nextOrderCode, const QList<double> &orderPrices);
     /// The prices that an order of the count's customer proposes for its lines, in their order.
     static QList<double> pricesOfOrder(const Header &count);
+    void readNotice(bool signatureCleared);
 
     DocumentLines m_lines;
     RowModel m_warehouses{"Name"};
@@ -85,9 +99,12 @@ private:
     Callout m_phrasePopup{this};
     Callout m_freeTextPopup{this};
     DocumentExit m_documentExit{this};
+    Callout m_confirmDelete{this};
     Position m_position;
-    /// The document that the signature was given for.
+    /// The document that the signature was given for, and its lines then.
     QString m_document;
+    QString m_signedLines;
+    QString m_notice;
     double m_discount = 0;
     double m_vatPercent = 0;
     bool m_cashDiscount = false;

@@ -125,10 +125,26 @@ ScreenPage {
                 caption: qsTr("توقيع الزبون")
                 signature: page.view.signature
             }
+            Notice {
+                name: "LblNotice"
+                Layout.fillWidth: true
+                kind: Notice.Warning
+                text: page.view.notice
+            }
+            ActionButton {
+                objectName: "CmdDelete"
+                Layout.fillWidth: true
+                visible: page.view.canDeleteStored
+                kind: ActionButton.Danger
+                iconName: "delete"
+                text: qsTr("حذف %1 من الجهاز").arg(page.view.kind)
+                onClicked: page.view.confirmDelete.open()
+            }
             ActionButton {
                 objectName: "CmdSave"
                 Layout.fillWidth: true
                 implicitHeight: Theme.rowHeight
+                enabled: page.view.hasLines
                 kind: ActionButton.Primary
                 iconName: "content-save"
                 text: qsTr("حفظ %1").arg(page.view.kind)
@@ -186,5 +202,14 @@ ScreenPage {
     ConfirmExitPopup {
         documentExit: page.view.documentExit
         anchorItem: back
+    }
+    ConfirmPopup {
+        objectName: "ConfirmDelete"
+        callout: page.view.confirmDelete
+        heading: qsTr("حذف %1 من الجهاز").arg(page.view.kind)
+        text: qsTr("يُحذف %1 من الجهاز ولا يُرسل إلى الشركة. هل تحذفه؟").arg(page.view.kind)
+        confirmText: qsTr("حذف")
+        confirmIcon: "delete"
+        onConfirmed: page.view.deleteStored()
     }
 }

@@ -133,12 +133,16 @@ void CustomerDashBoardView::choose(int row)
 
 void CustomerDashBoardView::rename(const QString &name, bool store)
 {
-    if (name.isEmpty())
-        return;
+    // A document is not stored under a name of blanks, nor is the customer's card.
+    if (name.trimmed().isEmpty())
+        return Messages::showFailure(tr("أدخل اسم الزبون."));
+    CustomerChange changed = CustomerChange::Done;
     if (store && AlowUpdateName() && !tryWrite(tr("تعذّر حفظ اسم الزبون."), [&] {
-            changeCustomer(database(), customerCode(), {{"Name", name}});
+            changed = changeCustomer(database(), customerCode(), {{"Name", name}});
         }))
         return;
+    if (changed == CustomerChange::Gone)
+        return Messages::showFailure(tr("لم يعد هذا الزبون محفوظاً على الجهاز."));
 
     m_name = name;
     Order::Ord.Hdr.CustName = name;
@@ -147,7 +151,38 @@ void CustomerDashBoardView::rename(const QString &name, bool store)
     reopenPane(CardPane);
 }
 
+QString CustomerDashBoardView::replacedKind() const
+{
+    return documentKind(Order::Ord.Hdr.Type);
+}
+
+int CustomerDashBoardView::replacedLines() const
+{
+    return static_cast<int>(storableLines(Order::Ord).size());
+}
+
+void CustomerDashBoardView::replaceAfterAsking(const std::function<void()> &choice)
+{
+    if (!isBeingEntered(Order::Ord) || storableLines(Order::Ord).isEmpty())
+        return choice();
+    m_replacement = choice;
+    emit replacingChanged();
+    m_replacing.open();
+}
+
+void CustomerDashBoardView::replaceDocument()
+{
+    m_replacing.close();
+    if (const std::function<void()> choice = std::exchange(m_replacement, {}); choice && isActive())
+        choice();
+}
+
 void CustomerDashBoardView::closeVisit()
+{
+    replaceAfterAsking([this] { endVisit(); });
+}
+
+void CustomerDashBoardView::endVisit()
 {
     std::optional<Header> closed;
     if (!isActive() ||
@@ -255,6 +290,14 @@ void CustomerDashBoardView::takeDocument(int action)
     tryRead([&] { exists = !customerRow(database(), customerCode()).isEmpty(); });
     if (!exists)
         return Messages::showFailure(tr("هذا الزبون لم يعد محفوظاً على الجهاز."));
+    // A receipt leaves the open document as it is.
+    if (action == Receipt)
+        return push(Screen::PaymentsView, {.Cod = m_name, .value = customerCode()});
+    replaceAfterAsking([this, action] { startDocument(action); });
+}
+
+void CustomerDashBoardView::startDocument(int action)
+{
     switch (action) {
     case GridOrder:
         return BuildOrder(DocumentType::Order, Connection::GridEntry, Screen::gridView);
@@ -268,8 +311,6 @@ void CustomerDashBoardView::takeDocument(int action)
         return BuildOrder(DocumentType::Order, Connection::OffersEntry, Screen::gridView);
     case Return:
         return BuildOrder(DocumentType::Return, Connection::ActiveIndex, Screen::ListViewTab);
-    case Receipt:
-        return push(Screen::PaymentsView, {.Cod = m_name, .value = customerCode()});
     }
 }
 

@@ -27,6 +27,10 @@ class CustomerDashBoardView : public View, public CustomerHost {
     Q_PROPERTY(RowModel *menu READ menu CONSTANT)
     Q_PROPERTY(TabbedNavigator *panes READ panes CONSTANT)
     Q_PROPERTY(Callout *renaming READ renaming CONSTANT)
+    Q_PROPERTY(Callout *replacing READ replacing CONSTANT)
+    /// The open document that a new one or the visit's end would replace, as a salesman names it.
+    Q_PROPERTY(QString replacedKind READ replacedKind NOTIFY replacingChanged)
+    Q_PROPERTY(int replacedLines READ replacedLines NOTIFY replacingChanged)
 public:
     /// It only warns: documents are started whatever the debt.
     enum Debt { NoOldDebt, Over60Days, Over90Days };
@@ -46,11 +50,16 @@ public:
     RowModel *menu() { return &m_menu; }
     TabbedNavigator *panes() { return &m_panes; }
     Callout *renaming() { return &m_renaming; }
+    Callout *replacing() { return &m_replacing; }
+    QString replacedKind() const;
+    int replacedLines() const;
 
     Q_INVOKABLE void choose(int row);
     /// A name that is not stored serves the documents started from this dashboard.
     Q_INVOKABLE void rename(const QString &name, bool store);
     Q_INVOKABLE void closeVisit();
+    /// Gives up the open document for what the salesman chose.
+    Q_INVOKABLE void replaceDocument();
 
     double customerCode() const override { return toNumber(m_code); }
     void customerEdited(double code) override;
@@ -64,6 +73,7 @@ public:
 
 signals:
     void customerChanged();
+    void replacingChanged();
 
 protected:
     void initialize() override;
@@ -74,7 +84,11 @@ private:
     void CheckDept();
     void markShownPane();
     void reopenPane(Pane pane);
+    /// Asks first when the choice would throw away the lines of an open document.
+    void replaceAfterAsking(const std::function<void()> &choice);
     void takeDocument(int action);
+    void startDocument(int action);
+    void endVisit();
     bool InitOrder(const QString &type);
     void BuildOrder(const QString &type, int entryMode, ScreenId entryScreen);
 
@@ -86,4 +100,6 @@ private:
     RowModel m_menu;
     TabbedNavigator m_panes;
     Callout m_renaming{this};
+    Callout m_replacing{this};
+    std::function<void()> m_replacement;
 };

@@ -138,4 +138,14 @@ ScreenPage {
             onCancelled: page.view.renaming.dismiss()
         }
     }
+    ConfirmPopup {
+        objectName: "ConfirmReplace"
+        callout: page.view.replacing
+        heading: qsTr("لم يُحفظ بعد: %1").arg(page.view.replacedKind)
+        text: qsTr("الأصناف التي أُدخلت فيه ولم تُحفظ: %1. إذا تابعت فلن تُحفظ. هل تتركه؟").arg(page.view.replacedLines)
+        confirmText: qsTr("ترك دون حفظ")
+        confirmIcon: "delete"
+        cancelText: qsTr("تراجع")
+        onConfirmed: page.view.replaceDocument()
+    }
 }

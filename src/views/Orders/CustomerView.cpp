@@ -39,8 +39,10 @@ void CustomerView::openQuickAdd()
 
 void CustomerView::saveQuickAdd()
 {
-    if (!m_addNew.isOpen() || m_newCode.trimmed().isEmpty())
+    if (!m_addNew.isOpen())
         return;
+    if (m_newCode.trimmed().isEmpty())
+        return refuse(tr("أدخل رقم الزبون."));
     const double code = typedNumber(m_newCode);
     if (!isCustomerCode(code))
         return refuse(tr("رقم الزبون يجب أن يكون عدداً صحيحاً أكبر من صفر."));

@@ -41,6 +41,13 @@ QString NewCompany::text(const char *box) const
     return typedText(m_texts.value(box).toString());
 }
 
+bool NewCompany::hasEntries() const
+{
+    return !m_firstSignature.isEmpty() || !m_secondSignature.isEmpty() ||
+           std::ranges::any_of(m_texts,
+                               [](const QVariant &text) { return !text.toString().trimmed().isEmpty(); });
+}
+
 CustomerChange NewCompany::insertCustomer(double code) const
 {
     QVariantMap columns{{"Code", code},

@@ -3,6 +3,7 @@
 
 #include "CustomerRows.h"
 #include "DayPicker.h"
+#include "LeaveQuestion.h"
 #include "Signature.h"
 #include "View.h"
 
@@ -17,6 +18,7 @@ class NewCompany : public View {
     Q_PROPERTY(Signature *firstSignature READ firstSignature CONSTANT)
     Q_PROPERTY(Signature *secondSignature READ secondSignature CONSTANT)
     Q_PROPERTY(DayPicker *day READ day CONSTANT)
+    Q_PROPERTY(LeaveQuestion *leaving READ leaving CONSTANT)
 public:
     enum CustomerPaymentTerms { CashToDriver = 1, ChequeToDriver, CashToSalesman, ChequeToSalesman };
     Q_ENUM(CustomerPaymentTerms)
@@ -24,6 +26,7 @@ public:
     Signature *firstSignature() { return &m_firstSignature; }
     Signature *secondSignature() { return &m_secondSignature; }
     DayPicker *day() { return &m_day; }
+    LeaveQuestion *leaving() { return &m_leaving; }
 
     /// `box` is the objectName of one of the form's text boxes.
     Q_INVOKABLE void setText(const QString &box, const QString &text);
@@ -36,10 +39,13 @@ signals:
 private:
     QString text(const char *box) const;
     CustomerChange insertCustomer(double code) const;
+    /// Something has been typed or signed.
+    bool hasEntries() const;
 
     QVariantMap m_texts;
     CustomerPaymentTerms m_paymentTerms = ChequeToSalesman;
     Signature m_firstSignature{this};
     Signature m_secondSignature{this};
     DayPicker m_day{this};
+    LeaveQuestion m_leaving{this, [this] { return hasEntries(); }};
 };

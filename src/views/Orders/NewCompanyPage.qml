@@ -59,8 +59,9 @@ ScreenPage {
             spacing: Theme.margin
 
             BackButton {
+                id: back
                 kind: ActionButton.Secondary
-                onClicked: page.view.goBack()
+                onClicked: page.view.leaving.ask()
             }
             Heading {
                 Layout.fillWidth: true
@@ -147,5 +148,16 @@ ScreenPage {
                 }
             }
         }
+    }
+    ConfirmPopup {
+        objectName: "ConfirmExit"
+        callout: page.view.leaving
+        anchorItem: back
+        heading: qsTr("لم يُحفظ بعد: الزبون الجديد")
+        text: qsTr("إذا خرجت الآن فلن يُحفظ ما كتبته في النموذج ولا التوقيعان. هل تريد الخروج؟")
+        confirmText: qsTr("خروج دون حفظ")
+        confirmIcon: "exit-to-app"
+        cancelText: qsTr("متابعة العمل")
+        onConfirmed: page.view.leaving.leave()
     }
 }

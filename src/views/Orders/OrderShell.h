@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DocumentExit.h"
+#include "Order.h"
 #include "TabbedNavigator.h"
 
 class OrderShell : public View {
@@ -28,7 +29,11 @@ private:
     /// The shell is left by popping it.
     struct Exit : DocumentExit {
         using DocumentExit::DocumentExit;
-        void leave() override { static_cast<View *>(parent())->goBack(); }
+        void leave() override
+        {
+            Order::Ord.left = true;
+            static_cast<View *>(parent())->goBack();
+        }
     };
 
     void hidePaneActionBar();

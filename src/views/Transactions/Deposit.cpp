@@ -3,6 +3,7 @@
 #include "Codes.h"
 #include "Database.h"
 #include "Documents.h"
+#include "Messages.h"
 #include "Numbers.h"
 #include "Screen.h"
 
@@ -14,13 +15,15 @@ Deposit::Deposit()
 void Deposit::deposit()
 {
     if (rows()->count() == 0)
-        return;
+        return Messages::showFailure(tr("لا نقد ينتظر الإيداع."));
     try {
         QList<int> codes;
         for (const Row &line : listed()) {
             if (isTicked(line))
                 codes.append(line.integer("Code"));
         }
+        if (codes.isEmpty())
+            return Messages::showFailure(tr("علّم أولاً السندات التي تودع نقدها."));
         markSent(database(), DocumentType::Receipt, codes);
         m_done = true;
         m_error.clear();

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Database.h"
+#include "Messages.h"
 #include "Schema.h"
 
 #include <QGuiApplication>
@@ -17,6 +18,9 @@ Notes::Notes() : RowsView({{"Code", [](const Row &note) { return note.integer("C
 
 void Notes::add()
 {
+    // A note of nothing is what the second tap of a double tap would store.
+    if (m_note.trimmed().isEmpty())
+        return Messages::showFailure(tr("اكتب الملاحظة أولاً."));
     const bool stored = tryWrite(tr("تعذّر حفظ الملاحظة."), [this] {
         const int code = database().value("SELECT max(Code) + 1 FROM MyCustomerNotes").toInt();
         database().insert("MyCustomerNotes",

@@ -24,6 +24,7 @@ Section {
         }
         ActionButton {
             objectName: "CmdAdd"
+            enabled: root.view.note.trim() !== ""
             kind: ActionButton.Primary
             iconName: "plus"
             text: qsTr("إضافة")

@@ -43,6 +43,11 @@ PaymentsView::PaymentsView()
         m_fields.insert(field, text);
         emit formChanged();
     });
+    // The keys show in the field, and a cancel gives the field back what it held.
+    connect(&Calculator, &Keypad::keyed, this, [this](const QString &text) {
+        m_fields.insert(Calculator.field(), text);
+        emit formChanged();
+    });
 }
 
 QString PaymentsView::discount() const
@@ -66,9 +71,9 @@ void PaymentsView::setCheque(bool isCheque)
 void PaymentsView::add()
 {
     m_error.clear();
-    if (Payment::Pay && !field("TxtAmount").isEmpty()) {
+    if (Payment::Pay) {
         const double count = typedNumber(m_payments);
-        m_error = refusal(count);
+        m_error = field("TxtAmount").isEmpty() ? tr("أدخل المبلغ أولاً.") : refusal(count);
         if (m_error.isEmpty()) {
             appendLines(toInt(count));
             clearForm();
@@ -79,8 +84,10 @@ void PaymentsView::add()
 
 void PaymentsView::save()
 {
-    if (!Payment::Pay || Payment::Pay->Trans.isEmpty())
+    if (!Payment::Pay)
         return;
+    if (Payment::Pay->Trans.isEmpty())
+        return Messages::showFailure(tr("أضف دفعة إلى السند أولاً، ثم احفظه."));
     Header header = receiptHeader(*Payment::Pay);
     try {
         storeReceipt(database(), header, Payment::Pay->Trans, Clock::instance().timeOfDayText());

@@ -1,6 +1,8 @@
 // Taking a payment: a receipt of cash and cheque lines.
 #pragma once
 
+#include "LeaveQuestion.h"
+#include "Payment.h"
 #include "ReceiptKeypad.h"
 #include "RowModel.h"
 
@@ -19,6 +21,7 @@ class PaymentsView : public View {
     Q_PROPERTY(QString error MEMBER m_error NOTIFY formChanged)
     Q_PROPERTY(RowModel *lines READ lines CONSTANT)
     Q_PROPERTY(Keypad *keypad READ keypad CONSTANT)
+    Q_PROPERTY(LeaveQuestion *leaving READ leaving CONSTANT)
 public:
     PaymentsView();
 
@@ -27,6 +30,7 @@ public:
     QString discount() const;
     RowModel *lines() { return &m_lines; }
     Keypad *keypad() { return &Calculator; }
+    LeaveQuestion *leaving() { return &m_leaving; }
 
     /// Opens the keypad on the field of that name, which holds that kind of number.
     Q_INVOKABLE void edit(const QString &field, ReceiptKeypad::Kind kind);
@@ -58,4 +62,6 @@ private:
     QString m_error;
     RowModel m_lines{"Amount", "Kind", "CheqNo", "DueDate", "Bank", "Branch"};
     ReceiptKeypad Calculator{this};
+    /// A receipt that holds payments is left only when the salesman says so.
+    LeaveQuestion m_leaving{this, [] { return Payment::Pay && !Payment::Pay->Trans.isEmpty(); }};
 };

@@ -56,7 +56,7 @@ ScreenPage {
     actions: BackButton {
         iconName: "close"
         text: qsTr("خروج دون حفظ")
-        onClicked: page.view.goBack()
+        onClicked: page.view.leaving.ask()
     }
 
     RowLayout {
@@ -180,5 +180,15 @@ ScreenPage {
         keypad: page.view.keypad
         fields: page
         hasPoint: false
+    }
+    ConfirmPopup {
+        objectName: "ConfirmExit"
+        callout: page.view.leaving
+        heading: qsTr("لم يُحفظ بعد: سند القبض")
+        text: qsTr("إذا خرجت الآن فلن تُحفظ الدفعات التي أضفتها (%1). هل تريد الخروج؟").arg(page.view.lines.count)
+        confirmText: qsTr("خروج دون حفظ")
+        confirmIcon: "exit-to-app"
+        cancelText: qsTr("متابعة العمل")
+        onConfirmed: page.view.leaving.leave()
     }
 }

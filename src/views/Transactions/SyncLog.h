@@ -12,6 +12,8 @@ class SyncLog : public View {
     Q_PROPERTY(DayPicker *day READ day CONSTANT)
     Q_PROPERTY(RowModel *lines READ lines CONSTANT)
 public:
+    SyncLog();
+
     DayPicker *day() { return &m_day; }
     RowModel *lines() { return &m_lines; }
 

@@ -31,8 +31,18 @@ void DocumentExit::Checkback()
         open();
 }
 
+bool DocumentExit::asksBeforeLeaving(const View &next)
+{
+    const auto *goesOn = next.findChild<DocumentExit *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!m_asks || Order::Ord.Hdr.Status != DocumentStatus::Open || (goesOn && goesOn->m_asks))
+        return false;
+    open();
+    return true;
+}
+
 void DocumentExit::leave()
 {
+    Order::Ord.left = true;
     const Header &header = Order::Ord.Hdr;
     // The document's screens are done with; back from the customer leads past them.
     m_owner->finish("CustomerDashBoardView");

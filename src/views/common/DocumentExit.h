@@ -26,6 +26,12 @@ public:
     /// Returns to the document's customer without storing anything.
     Q_INVOKABLE virtual void leave();
 
+    /// The device's back action asks as the back button does, on a screen that draws the question, unless it
+    /// leads to another screen of the document.
+    bool asksBeforeLeaving(const View &next) override;
+    void setAsksBeforeLeaving(bool asks) { m_asks = asks; }
+
 private:
     View *m_owner;
+    bool m_asks = true;
 };

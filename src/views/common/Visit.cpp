@@ -8,9 +8,17 @@
 #include "Order.h"
 #include "Screen.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace {
 
 constexpr int closedVisitCode = 0;
+
+/// The codes of the visits that were opened since the start. A closed one is no longer in the file, and a new
+/// visit that takes its code again is opened here too.
+QSet<int> openedVisits;
 
 Header storeVisit(int code, double customer, const QString &name)
 {
@@ -48,11 +56,27 @@ Header OpenVisit(double customer, const QString &name)
     return storeVisit(NextDocumentCode(database(), DocumentType::Visit), customer, name);
 }
 
+// The row is found by its code and its customer, so that a customer's new code takes his visit along.
 std::optional<Header> CloseVisit(double customer, const QString &name)
 {
-    if (!deleteOpenVisit(database(), customer, closedVisitCode))
-        return std::nullopt;
-    return storeVisit(closedVisitCode, customer, name);
+    QList<int> codes = openedVisits.values();
+    // The one opened last, where he was visited twice.
+    std::ranges::sort(codes, std::greater());
+    for (const int code : codes) {
+        if (deleteOpenVisit(database(), customer, code))
+            return storeVisit(closedVisitCode, customer, name);
+    }
+    return std::nullopt;
+}
+
+void forgetOpenVisits()
+{
+    openedVisits.clear();
+}
+
+void visitOpened(const Header &visit)
+{
+    openedVisits.insert(visit.Code);
 }
 
 void VisitList::visit(int row)
@@ -65,6 +89,7 @@ void VisitList::visit(int row)
     if (!tryWrite(tr("تعذّر فتح الزيارة."),
                   [&] { visit = OpenVisit(customer.number("Code"), customer.text("Name")); }))
         return;
+    visitOpened(visit);
     Order::Ord = {.Hdr = visit};
     push(Screen::CustomerDashBoardView, customerRecord(visit.CustName, visit.Customer));
 }

@@ -542,7 +542,9 @@ private slots:
         app.keyIn("TxtQty", "0");
         QCOMPARE(lines(), "101:4+2@1.2=4.8 103:1+0@1=1");
         app.keyIn("TxtQty", "1");
-        app.back();
+        // No control leads from the offers to the grid, nor back.
+        app.application.navigator().pop();
+        app.settle();
         app.tap("Lstm/1");
 
         app.tap("Lstm/1/cmd");

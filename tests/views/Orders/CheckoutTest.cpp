@@ -125,6 +125,10 @@ private slots:
             app.tap(button);
             QCOMPARE(shown(app, "qty"), "2 8 8");
         }
+        // The panel shows no line that is gone, and offers nothing to change.
+        QCOMPARE(app.text("TxtName") + app.text("TxtCode"), "");
+        QVERIFY(!app.isEnabled("CmdQTyPlus") && !app.isEnabled("CmdBPlus") && !app.isEnabled("CmdRemove"));
+        app.look("CartView-removed");
 
         app.tap("CmdNext");
         QCOMPARE(app.text("TxtCode"), "200");
@@ -299,21 +303,23 @@ private slots:
     void onlyAStartedDocumentWithLinesIsStored()
     {
         TestApp app(company);
-        app.push(Screen::ChecoutView);
         startDocument("O");
         Order::Ord.Stock.clear();
-        app.tap("CmdSave");
-        QCOMPARE(app.message(), "");
+        app.push(Screen::ChecoutView);
+        QVERIFY(!app.isEnabled("CmdSave"));
+        QCOMPARE(app.text("LblNotice"), "لا أصناف في الطلبية، فلا يُحفظ. أضف أصنافاً أولاً.");
         // Lines of nothing, such as a refused count leaves, make no document.
         startDocument("C");
         for (StockTrans &line : Order::Ord.Stock)
             line.QTY = line.Bonos = line.QTY1 = 0;
-        app.tap("CmdSave");
-        QCOMPARE(app.message() + app.query(lines), "");
+        app.push(Screen::ChecoutView);
+        QVERIFY(!app.isEnabled("CmdSave"));
+        QCOMPARE(app.text("LblNotice"), "لا أصناف في التعداد، فلا يُحفظ. أضف أصنافاً أولاً.");
 
         for (const auto &[type, status] : {std::pair{"V", DocumentStatus::Open}, {"O", 0}}) {
             startDocument(type);
             Order::Ord.Hdr.Status = status;
+            app.push(Screen::ChecoutView);
             app.tap("CmdSave");
             QVERIFY(app.message().startsWith("لا يوجد مستند مفتوح"));
         }
@@ -325,6 +331,25 @@ private slots:
         app.back();
         app.tap("CmdSave");
         QCOMPARE(app.query("SELECT ItemCode, LiNumber FROM StockTransactions"), "200|1\n300|2");
+    }
+
+    void aSignatureIsForTheLinesItWasGivenFor()
+    {
+        TestApp app(company);
+        startDocument("O");
+        app.push(Screen::ChecoutView);
+        auto *checkout = app.view<ChecoutView>();
+        app.drag("Sign", {{60, 120}, {120, 40}, {150, 130}});
+        app.tap("OpenCartView");
+        app.keyIn("TxtQTY", "50");
+        app.back();
+        QVERIFY(checkout->signature()->isEmpty());
+        QVERIFY(app.text("LblNotice").contains("مُسح توقيعه"));
+        app.look("ChecoutView-signagain");
+        app.drag("Sign", {{60, 120}, {120, 40}});
+        QVERIFY(!app.shows("LblNotice"));
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT QTY FROM StockTransactions WHERE ItemCode = 100"), "50");
     }
 
     void theStoredSignatureShowsTheStrokes()

@@ -119,6 +119,12 @@ private slots:
         QCOMPARE(app.screen(), "VendaroHomeView");
         QCOMPARE(app.query(visits), "2|7\n0|120");
         QCOMPARE(app.query("SELECT count(*) FROM Header WHERE Type = 'O'"), "1");
+
+        // Nor does it touch a visit that a stopped process left open, on another day.
+        app.sql("INSERT INTO Header (Code, Type, Customer, Dat) VALUES (3, 'V', 120, '09/03/2026')");
+        app.push(Screen::CustomerDashBoardView, customerRecord("", 120));
+        app.tap("Ext");
+        QCOMPARE(app.query(visits), "2|7\n0|120\n3|120");
     }
 
     void theDashboardShowsTheCustomer()
@@ -195,7 +201,11 @@ private slots:
             QCOMPARE(Order::Ord.Hdr.Code, expected.code);
             QCOMPARE(Order::Ord.Hdr.Discount, 5);
             QCOMPARE(Connection::ActiveIndex, expected.entryMode);
+            // The back action asks of a document as the back button does.
             app.back();
+            if (app.shows("ConfirmExit"))
+                app.tap("CmdConfirm");
+            QCOMPARE(app.screen(), "CustomerDashBoardView");
         }
     }
 
@@ -214,9 +224,21 @@ private slots:
         choose(app, "طلبية");
         QCOMPARE(Order::Ord.Hdr.CustName, "فرع 2");
         app.back();
+        app.tap("CmdConfirm");
         QCOMPARE(app.text("LblCustomer"), "سوبرماركت الأمل");
 
+        // Blanks are no name, whether stored or not.
         app.tap("LblCustomer");
+        for (int ticked = 0; ticked < 2; ++ticked) {
+            app.type("TxtChangeName", "   ");
+            app.tap("CmdOkName");
+            QCOMPARE(app.message(), "أدخل اسم الزبون.");
+            QVERIFY(app.shows("TxtChangeName"));
+            app.tap("ck");
+        }
+        QCOMPARE(app.query("SELECT Name FROM Customers WHERE Code = 120") + " " + Order::Ord.Hdr.CustName,
+                 "سوبرماركت الأمل فرع 2");
+
         app.type("TxtChangeName", "O'Neil");
         app.tap("ck");
         app.tap("CmdOkName");
@@ -237,8 +259,11 @@ private slots:
         for (const char *code : {"", "12x", "120", "0", "-4", "1.5", "12345678901234567"}) {
             app.type("TxtCustCode", code);
             app.tap("CmdSave");
-            QCOMPARE(app.shows("LblRefusal"), *code != 0);
+            QVERIFY(app.shows("LblRefusal"));
         }
+        app.type("TxtCustCode", "");
+        app.tap("CmdSave");
+        QCOMPARE(app.text("LblRefusal"), "أدخل رقم الزبون.");
         app.look("CustomerView-add");
 
         app.type("TxtCustCode", "\u0663\u0660\u0660\u0660\u0660\u0665");
@@ -319,9 +344,19 @@ private slots:
         TestApp app(company);
         app.tap("OpenCustomerView");
         app.tap("CmdAdd2");
+        // An empty form is left at once; one that holds a name only when the salesman says so.
+        app.back();
+        app.tap("CmdAdd2");
         app.tap("CmdSave");
         QCOMPARE(app.screen(), "NewCompany");
         app.type("TxtCompanyName", "مخبز الريف");
+        app.back();
+        QVERIFY(app.shows("ConfirmExit"));
+        app.look("NewCompany-leave");
+        app.tap("CmdCancel");
+        app.tap("CmdBack");
+        app.back();
+        QCOMPARE(app.text("TxtCompanyName"), "مخبز الريف");
         app.tap("CmdSave");
         QCOMPARE(app.screen(), "CustomerDashBoardView");
         app.back();
@@ -362,10 +397,15 @@ private slots:
         app.back();
         choose(app, "طلبية");
         QCOMPARE(Order::Ord.Hdr.Customer, 900);
+        app.back();
+        app.tap("CmdConfirm");
+        // His visit went along with him, and ends under his new code.
+        app.tap("Ext");
+        QCOMPARE(app.query("SELECT Code, Customer FROM Header WHERE Type = 'V'"), "0|900");
+        app.push(Screen::CustomerDashBoardView, customerRecord("سوبرماركت الأمل", 900));
 
         // Deleted, he gets no new document.
         app.sql("DELETE FROM Customers WHERE Code = 900");
-        app.back();
         choose(app, "طلبية");
         QCOMPARE(app.screen(), "CustomerDashBoardView");
     }

@@ -455,6 +455,8 @@ private slots:
         camera.available = false;
         app.tap("CmdCamera");
         QVERIFY(!app.shows("Viewfinder"));
+        QCOMPARE(app.message(), "لم يُعثر على كاميرا في هذا الجهاز.");
+        QVERIFY(!app.isEnabled("CmdSave"));
         camera.available = true;
         app.tap("CmdCamera");
         app.look("Viewfinder");

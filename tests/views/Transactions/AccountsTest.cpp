@@ -83,8 +83,10 @@ private slots:
         visitFirstCustomer(app);
         chooseFromMenu(app, "ملاحظات الزبون");
         app.type("TxtNote", "يفضّل التسليم صباحاً");
-        app.tap("CmdAdd");
+        app.doubleTap("CmdAdd");
         QCOMPARE(app.count("Lst"), 1);
+        app.type("TxtNote", "  ");
+        QVERIFY(!app.isEnabled("CmdAdd"));
         QCOMPARE(app.query("SELECT Code, Dat, Customer FROM MyCustomerNotes"),
                  "0|10/03/2026|0\n1|10/03/2026|7");
         app.look("CustomerNotesView");
@@ -149,6 +151,10 @@ private slots:
         TestApp app(company);
         app.sql("INSERT INTO Customers (Code, Name) VALUES (7, 'بقالة النور')");
         app.tap("OpenAllOrders");
+        // The spinner turned by hand lists the day that it shows.
+        app.tap("CmdDayDown");
+        QCOMPARE(app.text("TxtDate") + " " + shown(app, "code"), "09/03/2026 3");
+        app.tap("CmdDayUp");
         QCOMPARE(shown(app, "name"), "النور|زبون محذوف");
         QCOMPARE(shown(app, "total"), "23.45|");
         app.look("AllOrders");
@@ -171,6 +177,36 @@ private slots:
         app.tap("CmdConfirm");
         QCOMPARE(app.query("SELECT Type FROM Header UNION SELECT Type FROM StockTransactions"), "O");
         QCOMPARE(shown(app, "code"), "3");
+    }
+
+    void aStoredOrderLeftWithoutLinesIsDeletedOnlyWhenAsked()
+    {
+        TestApp app(company);
+        const QString stored = "SELECT count(*) FROM Header WHERE Type = 'O' AND Code = 1";
+        app.tap("OpenAllOrders");
+        app.tap("partiesGrid/0");
+        app.tap("CmdEdit");
+        // Inside the day browser too, the back action asks before it leaves the change.
+        app.back();
+        QVERIFY(app.shows("ConfirmExit"));
+        app.tap("CmdCancel");
+        app.tap("OpenCartView");
+        app.tap("CmdRemove");
+        app.tap("Lst/0");
+        app.tap("CmdRemove");
+        app.tap("OpenChecoutView");
+        QVERIFY(!app.isEnabled("CmdSave"));
+        QVERIFY(app.text("LblNotice").startsWith("لم يبق في الطلبية أصناف"));
+        app.look("ChecoutView-nolines");
+        app.tap("CmdDelete");
+        app.tap("CmdCancel");
+        QCOMPARE(app.query(stored), "1");
+        app.tap("CmdDelete");
+        app.tap("CmdConfirm");
+        QCOMPARE(app.query(stored) +
+                     app.query("SELECT count(*) FROM StockTransactions WHERE Type = 'O' AND Code = 1"),
+                 "00");
+        QCOMPARE(app.message(), "تم حذف الطلبية رقم 1.");
     }
 
     void aStoredOrderIsChangedUnderItsOwnCode()

@@ -2,6 +2,7 @@
 #include "Order.h"
 #include "Screen.h"
 #include "TestApp.h"
+#include "Uploader.h"
 
 namespace {
 
@@ -41,12 +42,22 @@ private slots:
         app.tap("CmdSave");
         QCOMPARE(app.query("SELECT count(*) FROM Header") + app.query("SELECT count(*) FROM TblTransactions"),
                  "00");
+
+        app.tap("CmdBack");
+        app.tap("CmdBack");
+        app.tap("OpenDeposit");
+        app.tap("Cmd");
+        QCOMPARE(app.message(), "لا نقد ينتظر الإيداع.");
     }
 
     void cashAndChequesAreStoredOrNothingIs()
     {
         ReceiptApp app;
+        // Neither an empty receipt nor an empty amount is taken, and each says why.
         app.tap("CmdSave");
+        QCOMPARE(app.message(), "أضف دفعة إلى السند أولاً، ثم احفظه.");
+        app.tap("CmdAdd");
+        QCOMPARE(app.text("TxtError") + " " + QString::number(app.count("dataGrid")), "أدخل المبلغ أولاً. 0");
         app.keyIn("TxtAmount", "100");
         app.tap("CmdAdd");
         app.fillCheque();
@@ -69,6 +80,35 @@ private slots:
                                                              "1|P|195|1|555|31/12/2027|12|4||-1|1\n"
                                                              "1|P|195|1|555|30/01/2028|12|4||-1|1\n"
                                                              "1|P|195|1|555|29/02/2028|12|4||-1|1");
+    }
+
+    void aReceiptWithPaymentsIsLeftOnlyWhenAsked()
+    {
+        ReceiptApp app;
+        app.back();
+        QCOMPARE(app.screen(), "VendaroHomeView");
+
+        app.push(Screen::PaymentsView, {.Cod = "بقالة النور", .value = 7});
+        app.keyIn("TxtAmount", "100");
+        // A cancelled keypad gives the field back what it held, also after a clear.
+        app.keyIn("TxtAmount", "", "KeyCancel");
+        QCOMPARE(app.text("TxtAmount"), "100");
+        app.fillCheque();
+        app.type("TxtNoPayment", "3");
+        app.tap("CmdAdd");
+        QCOMPARE(app.count("dataGrid"), 3);
+        app.back();
+        QVERIFY(app.shows("ConfirmExit"));
+        app.look("PaymentsView-leave");
+        app.tap("CmdCancel");
+        app.tap("CmdBack");
+        QVERIFY(app.shows("ConfirmExit"));
+        app.back();
+        QCOMPARE(app.screen() + " " + app.text("dataGrid/2/amount"), "PaymentsView 195");
+        app.back();
+        app.tap("CmdConfirm");
+        QCOMPARE(app.screen(), "VendaroHomeView");
+        QCOMPARE(app.query("SELECT count(*) FROM Header"), "0");
     }
 
     void aBadLineIsRefusedWithItsReason()
@@ -155,7 +195,16 @@ private slots:
                            VALUES (1, 'P', 10, 0), (1, 'P', 20, 0), (2, 'P', 30, 0), (3, 'P', 40, 1), (4, 'P', 50, 0))");
         app.tap("OpenDeposit");
         QCOMPARE(app.column("partiesGrid", "amount"), QStringList({"10", "20", "30"}));
+        app.tap("Cmd");
+        QCOMPARE(app.message(), "علّم أولاً السندات التي تودع نقدها.");
+        QVERIFY(app.shows("Cmd"));
         app.tap("partiesGrid/1");
+        // An upload's answer reads the list again, and the tick stays where it was.
+        app.sql("INSERT INTO TblTransactions (Code, Type, Amount, PaymentType) VALUES (2, 'P', 5, 0)");
+        emit Uploader::instance().finished("Payments", {.sent = 1, .accepted = 1});
+        app.settle();
+        QCOMPARE(app.column("partiesGrid", "amount"), QStringList({"10", "20", "30", "5"}));
+        QCOMPARE(app.column("partiesGrid", "checked").join(' '), "false true false false");
         app.look("Deposit");
         app.breakTable("UPDATE", "Header");
         app.tap("Cmd");
@@ -164,7 +213,7 @@ private slots:
         app.tap("Cmd");
 
         QCOMPARE(app.query("SELECT group_concat(Status) FROM Header"), "1,0,0,1,0");
-        QCOMPARE(app.column("partiesGrid", "code"), QStringList{"2"});
+        QCOMPARE(app.column("partiesGrid", "code"), QStringList({"2", "2"}));
         QVERIFY(!app.shows("Cmd"));
     }
 };

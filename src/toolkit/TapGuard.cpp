@@ -1,0 +1,48 @@
+#include "TapGuard.h"
+
+#include <QGuiApplication>
+#include <QLineF>
+#include <QPointerEvent>
+#include <QStyleHints>
+
+qreal TapGuard::doubleTapDistance()
+{
+    // A fingertip lands within half a touch target of where it landed before.
+    return std::max<qreal>(24, QGuiApplication::styleHints()->touchDoubleTapDistance());
+}
+
+bool TapGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    // A key between two taps, such as the back action, makes them two taps of their own.
+    if (type == QEvent::KeyPress)
+        m_hasReleased = false;
+    const bool press = type == QEvent::TouchBegin || type == QEvent::MouseButtonPress;
+    const bool release = type == QEvent::TouchEnd || type == QEvent::MouseButtonRelease;
+    // A mouse's second press comes with a double click, which belongs to it.
+    const bool move =
+        type == QEvent::TouchUpdate || type == QEvent::MouseMove || type == QEvent::MouseButtonDblClick;
+    if (!press && !release && !move && type != QEvent::TouchCancel)
+        return QObject::eventFilter(watched, event);
+
+    auto *pointer = static_cast<QPointerEvent *>(event);
+    if (press && m_hasReleased && s_changes != m_changesAtRelease && pointer->pointCount() > 0) {
+        const QPointF at = pointer->point(0).scenePosition();
+        const quint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        m_dropping = pointer->timestamp() - m_releasedAt < interval &&
+                     QLineF(at, m_released).length() < doubleTapDistance();
+    }
+    const bool dropped = m_dropping;
+    if (release || type == QEvent::TouchCancel) {
+        m_dropping = false;
+        if (!dropped && pointer->pointCount() > 0) {
+            m_hasReleased = true;
+            m_released = pointer->point(0).scenePosition();
+            m_releasedAt = pointer->timestamp();
+            m_changesAtRelease = s_changes;
+        }
+    }
+    if (dropped)
+        event->accept();
+    return dropped;
+}
