@@ -66,6 +66,20 @@ void filter(benchmark::State &state, ScreenId screen, const char *control)
         state, 50, app, control, [&] { app.tap("allitems"); }, [&] { app.showAllItems(screen); });
 }
 
+/// The first category tap of a screen just opened, which also makes its work area.
+void firstPageCategory(benchmark::State &state)
+{
+    Salesman app;
+    app.showAllItems(Screen::gridView);
+    measureTap(
+        state, 50, app, "LstCateg0/1",
+        [&] {
+            app.application.navigator().popToFirst();
+            app.push(Screen::gridView);
+        },
+        [&] { app.showAllItems(Screen::gridView); });
+}
+
 void searchKeystroke(benchmark::State &state)
 {
     Salesman app;
@@ -141,6 +155,7 @@ ENTRY_BUDGET(filter, listLetter, Screen::ListViewTab, "Lett/3");
 ENTRY_BUDGET(entry, stepper, Screen::gridView, "cmdPlus");
 ENTRY_BUDGET(entry, boxStepper, Screen::ListViewTab, "cmdPlus21");
 ENTRY_BUDGET(entry, keypad, Screen::gridView, "Key1");
+VENDARO_BUDGET(firstPageCategory);
 VENDARO_BUDGET(searchKeystroke);
 BENCHMARK(scrollingTheCatalogue)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(growthOver300EntryScreens)->Unit(benchmark::kSecond)->Iterations(1);

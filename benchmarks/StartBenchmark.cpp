@@ -67,6 +67,9 @@ double budgetOf(const QString &screen)
 const QStringList unreached = {"AllPaymentsView", "ChildItemView",  "DetailPaymentView",   "ItemsView",
                                "OrderShell",      "OrdersComments", "SendAllInvoicesView", "Stock"};
 
+/// The item entry screens, whose opening keeps half its budget as room.
+const QStringList entryScreens = {"gridView", "ListViewTab", "ListView", "ItemView", "Counting", "Cataloge"};
+
 /// Each screen pushed as a control pushes it, for a customer where it takes one.
 void everyScreen(benchmark::State &state)
 {
@@ -74,6 +77,7 @@ void everyScreen(benchmark::State &state)
     const ScreenData customer{.Nam = "بقالة رقم 7", .Cod = "7"};
     QStringList misses;
     QStringList others;
+    QStringList entries;
     std::pair<double, QString> worstFirst;
     std::pair<double, QString> worstWarm;
     int reached = 0;
@@ -97,6 +101,8 @@ void everyScreen(benchmark::State &state)
             const double warmMs = median(warm);
             const QString figures =
                 QStringLiteral("%1 %2/%3").arg(screen.name).arg(firstMs, 0, 'f', 0).arg(warmMs, 0, 'f', 0);
+            if (entryScreens.contains(screen.name))
+                entries.append(figures);
             if (unreached.contains(screen.name)) {
                 others.append(figures);
                 continue;
@@ -112,15 +118,15 @@ void everyScreen(benchmark::State &state)
     judge(
         state, misses.isEmpty(),
         QStringLiteral("%1 screens that a control opens, budget 100 ms, reports and send lists 150; slowest "
-                       "first %2 ms (%3), slowest warm %4 ms (%5)%6; first/warm of those that no control "
-                       "opens: %7")
+                       "first %2 ms (%3), slowest warm %4 ms (%5)%6; first/warm of the entry screens: %8; "
+                       "of those that no control opens: %7")
             .arg(reached)
             .arg(worstFirst.first, 0, 'f', 1)
             .arg(worstFirst.second)
             .arg(worstWarm.first, 0, 'f', 1)
             .arg(worstWarm.second)
             .arg(misses.isEmpty() ? QString() : "; over budget: " + misses.join(", "))
-            .arg(others.join(", ")));
+            .arg(others.join(", "), entries.join(", ")));
 }
 BENCHMARK(everyScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -93,21 +93,42 @@ ItemQuery ItemQuery::below(const QVariant &category, qsizetype depth)
     return {QStringLiteral("Parent%1 = :T1").arg(std::min(depth + 1, deepestCategory)), category, NoBalance};
 }
 
-Rows listItems(Database &db, const ItemQuery &query, const Header &document)
+namespace {
+
+/// What follows the select of a listing: its condition and its order.
+QString listing(const ItemQuery &query, Values &values)
 {
     // By ItemQuery::Order.
     static constexpr std::array orders{"Serial",   "ItemName",      "ItemName DESC",
                                        "ItemCode", "ItemCode DESC", "ItemRow"};
 
-    QString sql = selectItems(db, query, document) + "WHERE Assigned";
+    QString sql = "WHERE Assigned";
     if (!query.withDeleted)
         sql += " AND Active <> -1";
-    Values values;
     if (!query.condition.isEmpty()) {
         sql += " AND " + query.condition;
         values.append(query.value);
     }
-    return db.rows(sql + " ORDER BY " + orders[query.order] + ", ItemRow", values);
+    return sql + " ORDER BY " + orders[query.order] + ", ItemRow";
+}
+
+} // namespace
+
+Rows listItems(Database &db, const ItemQuery &query, const Header &document)
+{
+    Values values;
+    const QString sql = selectItems(db, query, document) + listing(query, values);
+    return db.rows(sql, values);
+}
+
+QList<double> listItemCodes(Database &db, const ItemQuery &query)
+{
+    keepItemsCurrent(db);
+    Values values;
+    const QString sql = "SELECT ItemCode FROM ItemFacts T " + listing(query, values);
+    QList<double> codes;
+    db.forEach(sql, values, [&](const Row &item) { codes.append(item.number("ItemCode")); });
+    return codes;
 }
 
 Row findItem(Database &db, double code, const Header &document)

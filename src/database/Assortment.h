@@ -37,6 +37,8 @@ struct ItemQuery {
 /// Rows of ItemRow (the rowid in Item), ItemCode, ItemName, Price, Serial, OutofStock, Box, Balance and
 /// LastPrice: what the document's customer paid in his latest document of its type, else the item's Price.
 Rows listItems(Database &db, const ItemQuery &query, const Header &document);
+/// The codes of the items that the query lists, in its order; its balance and last price are left out.
+QList<double> listItemCodes(Database &db, const ItemQuery &query);
 
 /// Such a row with the local stock, for any item, in the assortment or not. Empty for an unknown code.
 Row findItem(Database &db, double code, const Header &document);

@@ -130,6 +130,12 @@ Database::Database(const QString &path, Access access) : m_fileRevision(nextRevi
         access == ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
     m_connection = translatingErrors(
         [&] { return std::make_unique<SQLite::Database>(path.toStdString(), flags, busyTimeoutMs); });
+    // The documents and their lines, read whole by the lists and the upload, stay in memory between reads.
+    // A file that is no database is told where the file is first read, as before.
+    try {
+        m_connection->exec("PRAGMA cache_size = -16384");
+    } catch (const SQLite::Exception &) {
+    }
     watchChanges();
 }
 

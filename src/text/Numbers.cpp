@@ -42,6 +42,9 @@ QString numberText(double number)
         return QStringLiteral("0");
 
     const double size = std::abs(number);
+    // Whole numbers are most of what is written, and print faster as integers, to the same text.
+    if (size < 0x1p53 && std::trunc(number) == number)
+        return QString::number(static_cast<qint64>(number));
     if (size >= 1e-6 && size < 1e21)
         return QString::number(number, 'f', QLocale::FloatingPointShortest);
     return QString::number(number, 'e', QLocale::FloatingPointShortest).replace("e-0", "e-");

@@ -1,5 +1,6 @@
 // Finding items: the tool bar, the letter strip, the first page, and the work area with its filters.
 // Its children stand in the work area, between the filters and the entry panel.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vendaro.Toolkit
@@ -155,12 +156,22 @@ ColumnLayout {
         onChosen: row => root.view.chooseLetter(row)
     }
 
-    SortPopup {
-        view: root.view
-        anchorItem: sort
+    Deferred {
+        fills: false
+        wanted: root.view.sortMenu.isOpen
+
+        SortPopup {
+            view: root.view
+            anchorItem: sort
+        }
     }
-    StockPopup {
-        query: root.view.stockQuery
-        anchorItem: stock
+    Deferred {
+        fills: false
+        wanted: root.view.stockQuery.isOpen
+
+        StockPopup {
+            query: root.view.stockQuery
+            anchorItem: stock
+        }
     }
 }

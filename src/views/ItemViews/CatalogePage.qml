@@ -1,4 +1,5 @@
 // The picture catalogue.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vendaro.Toolkit
 import Vendaro.ItemViews
@@ -20,11 +21,17 @@ ScreenPage {
         hasPriceCover: false
         hasManufacturerFilter: false
 
-        ZoomGrid {
+        Deferred {
             anchors.fill: parent
-            view: page.view
-            columns: page.view.columns
-            cellHeight: Math.max(204, Math.min(cellWidth, height))
+            wanted: !page.view.onFirstPage
+            ahead: true
+
+            ZoomGrid {
+                anchors.fill: parent
+                view: page.view
+                columns: page.view.columns
+                cellHeight: Math.max(204, Math.min(cellWidth, height))
+            }
         }
     }
 }

@@ -1,5 +1,7 @@
 // The count entry screen.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Vendaro.Toolkit
 import Vendaro.ItemViews
 
 EntryFrame {
@@ -13,14 +15,25 @@ EntryFrame {
     BrowseLayout {
         anchors.fill: parent
         view: page.view
-        panel: EntryCard {
-            panel: page.view.panel
-            coversPrice: page.view.coversPrices
+        panel: Deferred {
+            wanted: !page.view.onFirstPage
+            ahead: true
+
+            EntryCard {
+                panel: page.view.panel
+                coversPrice: page.view.coversPrices
+            }
         }
 
-        ZoomGrid {
+        Deferred {
             anchors.fill: parent
-            view: page.view
+            wanted: !page.view.onFirstPage
+            ahead: true
+
+            ZoomGrid {
+                anchors.fill: parent
+                view: page.view
+            }
         }
     }
 }

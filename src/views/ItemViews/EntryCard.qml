@@ -1,4 +1,5 @@
 // The entry panel with its keypad, remark box and stock warning, above the document's total.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vendaro.Toolkit
@@ -20,7 +21,7 @@ Card {
     padding: 12
 
     ColumnLayout {
-        id: fields
+        id: entryFields
         anchors.fill: parent
         spacing: root.height > 480 ? Theme.margin : 4
 
@@ -111,11 +112,7 @@ Card {
                 enabled: !root.panel.isEmpty
                 iconName: "comment-text-outline"
                 text: qsTr("ملاحظة")
-                onClicked: {
-                    remark.text = root.panel.remarks
-                    root.panel.remarkBox.open()
-                    remark.input.forceActiveFocus()
-                }
+                onClicked: root.panel.remarkBox.open()
             }
             Caption {
                 id: remarks
@@ -157,39 +154,56 @@ Card {
         }
     }
 
-    KeypadPopup {
-        keypad: root.panel.keypad
-        fields: fields
-    }
-    CalloutPopup {
-        objectName: "AddRem"
-        callout: root.panel.remarkBox
-        anchorItem: remarks
-        heading: qsTr("ملاحظة على %1").arg(root.panel.name)
+    Deferred {
+        fills: false
+        wanted: root.panel.keypad.isOpen
 
-        NoteField {
-            id: remark
-            Layout.fillWidth: true
-            name: "TxtRe"
-        }
-        PopupButtons {
-            onConfirmed: root.panel.confirmRemark(remark.text)
-            onCancelled: root.panel.remarkBox.dismiss()
+        KeypadPopup {
+            keypad: root.panel.keypad
+            fields: entryFields
         }
     }
-    CalloutPopup {
-        objectName: "AlertMe"
-        callout: root.panel.stockWarning
-        anchorItem: quantity
-        width: 352
+    Deferred {
+        fills: false
+        wanted: root.panel.remarkBox.isOpen
 
-        Notice {
-            Layout.fillWidth: true
-            kind: Notice.Warning
-            text: qsTr("الكمية والبونص والعلب معاً أكثر من رصيد الصنف، فصارت كلها صفراً.")
+        CalloutPopup {
+            objectName: "AddRem"
+            callout: root.panel.remarkBox
+            anchorItem: remarks
+            heading: qsTr("ملاحظة على %1").arg(root.panel.name)
+            onAboutToShow: remark.text = root.panel.remarks
+            onOpened: remark.input.forceActiveFocus()
+
+            NoteField {
+                id: remark
+                Layout.fillWidth: true
+                name: "TxtRe"
+            }
+            PopupButtons {
+                onConfirmed: root.panel.confirmRemark(remark.text)
+                onCancelled: root.panel.remarkBox.dismiss()
+            }
         }
-        PopupCloseButton {
+    }
+    Deferred {
+        fills: false
+        wanted: root.panel.stockWarning.isOpen
+
+        CalloutPopup {
+            objectName: "AlertMe"
             callout: root.panel.stockWarning
+            anchorItem: quantity
+            width: 352
+
+            Notice {
+                Layout.fillWidth: true
+                kind: Notice.Warning
+                text: qsTr("الكمية والبونص والعلب معاً أكثر من رصيد الصنف، فصارت كلها صفراً.")
+            }
+            PopupCloseButton {
+                callout: root.panel.stockWarning
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 // The frame of a document's entry screens: the customer, the other ways of entry, the cart and the checkout.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vendaro.Toolkit
 import Vendaro.Common
@@ -64,8 +65,13 @@ ScreenPage {
         }
     ]
 
-    ConfirmExitPopup {
-        documentExit: root.exits
-        anchorItem: back
+    Deferred {
+        fills: false
+        wanted: root.exits.isOpen
+
+        ConfirmExitPopup {
+            documentExit: root.exits
+            anchorItem: back
+        }
     }
 }

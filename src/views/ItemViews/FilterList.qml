@@ -7,7 +7,7 @@ import Vendaro.Toolkit
 TileGrid {
     id: root
 
-    required property RowModel rows
+    required rows
     // Large rows with a picture, for the first page.
     property bool roomy: false
     property bool hasLogos: false
@@ -20,7 +20,6 @@ TileGrid {
     leastCellWidth: 220
     cellHeight: roomy ? 80 : Theme.touch
     emptyText: qsTr("لا يوجد")
-    model: visible ? rows : null
     onCountChanged: if (rows.currentRow >= 0) positionViewAtIndex(rows.currentRow, GridView.Contain)
     delegate: FilterRow {
         width: root.cellWidth

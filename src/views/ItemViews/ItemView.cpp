@@ -31,13 +31,7 @@ void ItemView::display(ItemQuery query, Listing listing)
 {
     m_showsSearch = listing == Listing::Search;
     // Stock and last price are worked out for the shown card alone.
-    query.balance = ItemQuery::NoBalance;
-    query.withLastPrice = false;
-    const Rows found = listItems(database(), query, Order::Ord.Hdr);
-
-    BaseArry.clear();
-    for (const Row &item : found)
-        BaseArry.append(item.number("ItemCode"));
+    BaseArry = listItemCodes(database(), query);
     ItemIndex = 0;
     DisplayNewItem();
 }

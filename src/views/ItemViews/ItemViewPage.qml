@@ -9,6 +9,7 @@ EntryFrame {
     id: page
 
     required property ItemScreen view
+    property Item zoomAnchor
 
     exits: view.exits
     mode: EntryFrame.CardMode
@@ -17,73 +18,89 @@ EntryFrame {
         anchors.fill: parent
         view: page.view
         allItemsText: qsTr("كل الأصناف (%1)").arg(page.view.count)
-        panel: EntryCard {
-            panel: page.view.panel
+        panel: Deferred {
+            wanted: !page.view.onFirstPage
+            ahead: true
+
+            EntryCard {
+                panel: page.view.panel
+            }
         }
 
-        ColumnLayout {
+        Deferred {
             anchors.fill: parent
-            spacing: Theme.gap
+            wanted: !page.view.onFirstPage
+            ahead: true
 
-            RowList {
-                id: cards
-                objectName: "Lstm"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                interactive: false
-                emptyText: qsTr("لا توجد أصناف")
-                model: page.view.items
-                delegate: ItemCard {
-                    width: cards.width
-                    height: cards.height
-                    coversPrice: page.view.coversPrices
-                    onZoomed: button => {
-                        popup.anchorItem = button
-                        page.view.zoomItem(0)
-                    }
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: Theme.gap
 
-                    DragHandler {
-                        property point stroke
-
-                        function measure() {
-                            stroke = Qt.point(centroid.position.x - centroid.pressPosition.x,
-                                              centroid.position.y - centroid.pressPosition.y)
+                RowList {
+                    id: cards
+                    objectName: "Lstm"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    interactive: false
+                    emptyText: qsTr("لا توجد أصناف")
+                    model: page.view.items
+                    delegate: ItemCard {
+                        width: cards.width
+                        height: cards.height
+                        coversPrice: page.view.coversPrices
+                        onZoomed: button => {
+                            page.zoomAnchor = button
+                            page.view.zoomItem(0)
                         }
 
-                        target: null
-                        onCentroidChanged: if (active) measure()
-                        // A flick can arrive as one move, which activates the handler after its centroid moved.
-                        onActiveChanged: active ? measure() : page.view.swipe(stroke)
+                        DragHandler {
+                            property point stroke
+
+                            function measure() {
+                                stroke = Qt.point(centroid.position.x - centroid.pressPosition.x,
+                                                  centroid.position.y - centroid.pressPosition.y)
+                            }
+
+                            target: null
+                            onCentroidChanged: if (active) measure()
+                            // A flick can arrive as one move, which activates the handler after its centroid moved.
+                            onActiveChanged: active ? measure() : page.view.swipe(stroke)
+                        }
                     }
                 }
-            }
-            RowLayout {
-                Layout.fillHeight: false
+                RowLayout {
+                    Layout.fillHeight: false
 
-                ActionButton {
-                    objectName: "CmdPrevious"
-                    Layout.preferredWidth: 160
-                    iconName: "chevron-right"
-                    text: qsTr("السابق")
-                    onClicked: page.view.step(-1)
-                }
-                Caption {
-                    Layout.fillWidth: true
-                    text: qsTr("%1 من %2").arg(page.view.position).arg(page.view.count)
-                    horizontalAlignment: Text.AlignHCenter
-                }
-                ActionButton {
-                    objectName: "CmdNext"
-                    Layout.preferredWidth: 160
-                    iconName: "chevron-left"
-                    text: qsTr("التالي")
-                    onClicked: page.view.step(1)
+                    ActionButton {
+                        objectName: "CmdPrevious"
+                        Layout.preferredWidth: 160
+                        iconName: "chevron-right"
+                        text: qsTr("السابق")
+                        onClicked: page.view.step(-1)
+                    }
+                    Caption {
+                        Layout.fillWidth: true
+                        text: qsTr("%1 من %2").arg(page.view.position).arg(page.view.count)
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    ActionButton {
+                        objectName: "CmdNext"
+                        Layout.preferredWidth: 160
+                        iconName: "chevron-left"
+                        text: qsTr("التالي")
+                        onClicked: page.view.step(1)
+                    }
                 }
             }
         }
     }
-    PicturePopup {
-        id: popup
-        zoom: page.view.zoom
+    Deferred {
+        fills: false
+        wanted: page.view.zoom.isOpen
+
+        PicturePopup {
+            anchorItem: page.zoomAnchor
+            zoom: page.view.zoom
+        }
     }
 }

@@ -9,6 +9,7 @@ Item {
     id: page
 
     required property ListScreen view
+    property Item zoomAnchor
 
     BrowseLayout {
         anchors.fill: parent
@@ -32,40 +33,56 @@ Item {
                 onClicked: page.view.Refill()
             }
         ]
-        panel: EntryCard {
-            panel: page.view.panel
-            hasSecondUnit: true
-            quantityName: "TxtQtyZ"
+        panel: Deferred {
+            wanted: !page.view.onFirstPage
+            ahead: true
+
+            EntryCard {
+                panel: page.view.panel
+                hasSecondUnit: true
+                quantityName: "TxtQtyZ"
+            }
         }
 
-        TileGrid {
-            id: tiles
-
-            readonly property bool wide: cellWidth >= 240
-
+        Deferred {
             anchors.fill: parent
-            columns: page.view.columns
-            cellHeight: wide ? 128 : 204
-            model: visible ? page.view.items : null
-            delegate: ItemTile {
-                id: tile
+            wanted: !page.view.onFirstPage
+            ahead: true
 
-                view: page.view
-                wide: tiles.wide
-                showsUnit2: true
+            TileGrid {
+                id: tiles
 
-                TapHandler {
-                    parent: tile.image
-                    onDoubleTapped: {
-                        album.anchorItem = tile.image
-                        page.view.zoomItem(tile.index)
+                readonly property bool wide: cellWidth >= 240
+
+                anchors.fill: parent
+                columns: page.view.columns
+                cellHeight: wide ? 128 : 204
+                rows: page.view.items
+                delegate: ItemTile {
+                    id: tile
+
+                    view: page.view
+                    wide: tiles.wide
+                    showsUnit2: true
+
+                    TapHandler {
+                        parent: tile.image
+                        onDoubleTapped: {
+                            page.zoomAnchor = tile.image
+                            page.view.zoomItem(tile.index)
+                        }
                     }
                 }
             }
         }
     }
-    AlbumPopup {
-        id: album
-        zoom: page.view.zoom
+    Deferred {
+        fills: false
+        wanted: page.view.zoom.isOpen
+
+        AlbumPopup {
+            anchorItem: page.zoomAnchor
+            zoom: page.view.zoom
+        }
     }
 }

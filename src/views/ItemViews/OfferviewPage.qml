@@ -42,7 +42,7 @@ ScreenPage {
                 leastCellWidth: 232
                 cellHeight: 240
                 emptyText: qsTr("لا توجد عروض")
-                model: page.view.offers
+                rows: page.view.offers
                 delegate: Tile {
                     id: tile
 

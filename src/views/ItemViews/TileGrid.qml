@@ -10,6 +10,10 @@ GridView {
     property int columns: 0
     property int leastCellWidth: 172
     property alias emptyText: hint.text
+    property RowModel rows
+
+    // Laid out at no height, a grid would make a tile for each row, to throw them all away at its real size.
+    model: visible && height > 0 ? rows : null
 
     objectName: "Lstm"
     cellWidth: Math.floor(width / (columns || Math.max(1, Math.floor(width / leastCellWidth))))

@@ -8,7 +8,7 @@ TileGrid {
 
     required property ItemEntryScreen view
 
-    model: visible ? view.items : null
+    rows: root.view.items
     delegate: ItemTile {
         id: tile
         view: root.view

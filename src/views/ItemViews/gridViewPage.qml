@@ -10,9 +10,12 @@ EntryFrame {
 
     required property GridScreen view
 
+    property Item policiesAnchor
+    property string policiesHeading
+
     function showPolicies(row: int, anchor: Item, itemName: string) {
-        policies.anchorItem = anchor
-        policies.heading = qsTr("بونص %1").arg(itemName)
+        policiesAnchor = anchor
+        policiesHeading = qsTr("بونص %1").arg(itemName)
         view.showPolicies(row)
     }
 
@@ -28,53 +31,70 @@ EntryFrame {
             text: qsTr("البونص")
             onClicked: page.exits.openBonusPolicies()
         }
-        panel: EntryCard {
-            panel: page.view.panel
-            coversPrice: page.view.coversPrices
+        panel: Deferred {
+            wanted: !page.view.onFirstPage
+            ahead: true
+
+            EntryCard {
+                panel: page.view.panel
+                coversPrice: page.view.coversPrices
+            }
         }
 
-        TileGrid {
+        Deferred {
             anchors.fill: parent
-            model: visible ? page.view.items : null
-            delegate: ItemTile {
-                id: tile
-                view: page.view
+            wanted: !page.view.onFirstPage
+            ahead: true
 
-                TileButton {
-                    id: gift
-                    iconName: "gift"
-                    Accessible.name: qsTr("سياسات البونص")
-                    onClicked: page.showPolicies(tile.index, gift, tile.itemName)
-                }
-                TileButton {
-                    objectName: "cmd0"
-                    y: Theme.touch
-                    iconName: "assets/flag_yellow.png"
-                    Accessible.name: gift.Accessible.name
-                    onClicked: gift.clicked()
+            TileGrid {
+                anchors.fill: parent
+                rows: page.view.items
+                delegate: ItemTile {
+                    id: tile
+                    view: page.view
+
+                    TileButton {
+                        id: gift
+                        iconName: "gift"
+                        Accessible.name: qsTr("سياسات البونص")
+                        onClicked: page.showPolicies(tile.index, gift, tile.itemName)
+                    }
+                    TileButton {
+                        objectName: "cmd0"
+                        y: Theme.touch
+                        iconName: "assets/flag_yellow.png"
+                        Accessible.name: gift.Accessible.name
+                        onClicked: gift.clicked()
+                    }
                 }
             }
         }
     }
-    CalloutPopup {
-        id: policies
-        objectName: "AlertMe1"
-        callout: page.view.policyList
-        width: 352
+    Deferred {
+        fills: false
+        wanted: page.view.policyList.isOpen
 
-        DataGrid {
-            objectName: "partiesGrid"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 232
-            model: page.view.policies
-            emptyText: qsTr("لا بونص لهذا الصنف")
-            columns: [
-                GridColumn { role: "amount"; title: qsTr("من كمية") },
-                GridColumn { role: "bonose"; title: qsTr("البونص"); bold: true }
-            ]
-        }
-        PopupCloseButton {
+        CalloutPopup {
+            objectName: "AlertMe1"
+            anchorItem: page.policiesAnchor
+            heading: page.policiesHeading
             callout: page.view.policyList
+            width: 352
+
+            DataGrid {
+                objectName: "partiesGrid"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 232
+                model: page.view.policies
+                emptyText: qsTr("لا بونص لهذا الصنف")
+                columns: [
+                    GridColumn { role: "amount"; title: qsTr("من كمية") },
+                    GridColumn { role: "bonose"; title: qsTr("البونص"); bold: true }
+                ]
+            }
+            PopupCloseButton {
+                callout: page.view.policyList
+            }
         }
     }
 }
