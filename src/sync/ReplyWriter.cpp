@@ -164,7 +164,6 @@ void ReplyWriter::routeDeviceCustomers()
 
 void ReplyWriter::statement(const DataSetReply &reply, double customer)
 {
-    m_customer = customer;
     m_statementCustomers.insert(customer);
     // His rows are replaced, also those of an earlier reply of his, but not those that another's reply wrote.
     for (auto &[table, byCustomer] : m_statementTables) {
@@ -182,7 +181,7 @@ void ReplyWriter::statement(const DataSetReply &reply, double customer)
     m_db->execute("UPDATE Customers SET CheqBalance = 0 WHERE " + m_customerCode.matches(), {customer});
 
     for (const DataSetRow &row : reply.rows("Table1")) {
-        insertStatementRow("CTransactions",
+        insertStatementRow(customer, "CTransactions",
                            reals(row, {"Code"}) +
                                texts(row, {"Type", "Account", "AccountName", "Amount", "Dat"}) +
                                reals(row, {"CRDB"}));
@@ -199,24 +198,24 @@ void ReplyWriter::statement(const DataSetReply &reply, double customer)
         log(tr("تحميل  رصيد الشيكات  لزبون رقم :  ") + row.text("AccountCode"));
     }
     for (const DataSetRow &row : reply.rows("Table4")) {
-        insertStatementRow("ChequeTrans",
+        insertStatementRow(customer, "ChequeTrans",
                            {row.text("BankCode"), row.text("BankAccount"), row.text("bankBranch"),
                             row.real("CheqNo"), row.text("DueDate"), row.text("dat"), row.real("Amount"),
                             row.text("name"), row.text("checkSource")});
         log(tr("تحميل شيكات زبون رقم :  ") + row.text("checkSource"));
     }
     for (const DataSetRow &row : reply.rows("Table5")) {
-        insertStatementRow("Aging",
+        insertStatementRow(customer, "Aging",
                            texts(row, {"CustomerCode", "LastPayment", "LastSell", "Currency", "Balance",
                                        "Balance130", "Balance3160", "Balance6190", "Balance91"}));
         log(tr("تحميل  رصيد التعمير :  ") + row.text("CustomerCode"));
     }
 }
 
-void ReplyWriter::insertStatementRow(const char *table, const Values &values)
+void ReplyWriter::insertStatementRow(double customer, const char *table, const Values &values)
 {
     m_db->insert(table, values);
-    m_writtenStatementRows[table].insert(m_db->value("SELECT last_insert_rowid()").toLongLong(), m_customer);
+    m_writtenStatementRows[table].insert(m_db->value("SELECT last_insert_rowid()").toLongLong(), customer);
 }
 
 void ReplyWriter::dropUnlistedStatements()

@@ -75,8 +75,8 @@ private:
     void releaseChildren(double parent);
     void assortment(const QList<DataSetRow> &rows);
     void codesAndNames(const char *table, const DataSetReply &reply);
-    /// Inserts a row of a customer's account, and remembers it as written by this run.
-    void insertStatementRow(const char *table, const Values &values);
+    /// Inserts a row of an account, and remembers it as written by this run with the statement of `customer`.
+    void insertStatementRow(double customer, const char *table, const Values &values);
 
     std::shared_ptr<Database> m_db;
     int m_device;
@@ -86,8 +86,6 @@ private:
     /// By table: the rows that this run wrote, and whose statement each came with.
     QHash<QByteArray, QHash<qint64, double>> m_writtenStatementRows;
     QSet<double> m_statementCustomers;
-    /// Whose statement is being written.
-    double m_customer = 0;
     QList<CustomerMove> m_movedCustomers;
 
     TempIndex m_customerCode{*m_db, "Customers", "Code"};
