@@ -1,10 +1,11 @@
 #include "Budget.h"
 
 #include "Database.h"
-#include "ItemFacts.h"
 #include "ItemFilters.h"
 
 #include <QElapsedTimer>
+
+#include <limits>
 
 namespace {
 
@@ -62,14 +63,24 @@ void bringAbout(TestApp &app, After after)
 
 double referenceMs()
 {
-    // A grouped pass over the items' copy, the kind of work that most lists do: on another machine the
-    // figures can be read as multiples of it.
-    keepItemsCurrent(database());
+    // A grouped pass over a fixed copy of 10,000 items' names, categories and prices, the kind of work that
+    // most lists do. It has a database of its own, so that it is the same work whatever the screen measured
+    // holds.
+    static Database reference(":memory:");
+    static const bool filled = [] {
+        reference.execute(
+            "CREATE TABLE Items AS WITH RECURSIVE counting(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM "
+            "counting "
+            "WHERE n < 10000) SELECT n AS ItemCode, 'صنف رقم ' || n AS ItemName, n % 100 + 1 AS Category, "
+            "1 + n % 40 * 0.25 AS Price FROM counting");
+        return true;
+    }();
+    benchmark::DoNotOptimize(filled);
     QList<double> runs;
     for (int run = 0; run < 7; ++run) {
         runs.append(timed([] {
-            benchmark::DoNotOptimize(database().rows(
-                "SELECT Category, count(*), sum(Price), max(ItemName) FROM ItemFacts GROUP BY Category"));
+            benchmark::DoNotOptimize(reference.rows(
+                "SELECT Category, count(*), sum(Price), max(ItemName) FROM Items GROUP BY Category"));
         }));
     }
     return median(runs);

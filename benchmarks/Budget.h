@@ -22,8 +22,8 @@ void measure(benchmark::State &state, double budgetMs, TestApp &app, const std::
 void measureTap(benchmark::State &state, double budgetMs, TestApp &app, const QString &control,
                 const std::function<void()> &prepare, const std::function<void()> &setup = {});
 
-/// The reference work, timed on the application's database: the median of seven grouped passes over the
-/// items' copy.
+/// The reference work, on a database of its own: the fastest of eleven grouped passes over a fixed table of
+/// 10,000 items.
 double referenceMs();
 
 /// For a figure that is not a time: says in the label whether it holds.

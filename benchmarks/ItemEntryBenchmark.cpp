@@ -10,6 +10,10 @@
 
 namespace {
 
+// Half of the design's budgets, kept as room for a slower tablet.
+constexpr double keystrokeBudget = 25;
+constexpr double entryScreenBudget = 50;
+
 /// The large company with an open order of 200 lines.
 struct Salesman : TestApp {
     Salesman() : TestApp(fillLargeCompany)
@@ -47,7 +51,8 @@ void openEntry(benchmark::State &state, ScreenId screen)
     Salesman app;
     app.showAllItems(screen);
     measure(
-        state, 100, app, [&] { app.application.navigator().popToFirst(); }, [&] { app.push(screen); });
+        state, entryScreenBudget, app, [&] { app.application.navigator().popToFirst(); },
+        [&] { app.push(screen); });
 }
 
 void allItems(benchmark::State &state, ScreenId screen)
@@ -63,7 +68,8 @@ void filter(benchmark::State &state, ScreenId screen, const char *control)
     Salesman app;
     app.showAllItems(screen);
     measureTap(
-        state, 50, app, control, [&] { app.tap("allitems"); }, [&] { app.showAllItems(screen); });
+        state, keystrokeBudget, app, control, [&] { app.tap("allitems"); },
+        [&] { app.showAllItems(screen); });
 }
 
 /// The first category tap of a screen just opened, which also makes its work area.
@@ -72,7 +78,7 @@ void firstPageCategory(benchmark::State &state)
     Salesman app;
     app.showAllItems(Screen::gridView);
     measureTap(
-        state, 50, app, "LstCateg0/1",
+        state, keystrokeBudget, app, "LstCateg0/1",
         [&] {
             app.application.navigator().popToFirst();
             app.push(Screen::gridView);
@@ -86,7 +92,7 @@ void searchKeystroke(benchmark::State &state)
     app.showAllItems(Screen::gridView);
     // The third letter finds every item.
     measure(
-        state, 50, app, [&] { app.type("TxtSearch", "صن"); },
+        state, keystrokeBudget, app, [&] { app.type("TxtSearch", "صن"); },
         [&] {
             QTest::sendKeyEvent(QTest::Click, &app.window(), Qt::Key_unknown, "ف", Qt::NoModifier);
             app.settle();

@@ -56,19 +56,21 @@ void itemSave(benchmark::State &state)
 }
 VENDARO_BUDGET(itemSave);
 
-/// Reports and send lists have a budget of their own.
-double budgetOf(const QString &screen)
-{
-    const QStringList reports = {"Chartmain", "Targets", "TargetsAmount", "BrandTragets"};
-    return reports.contains(screen) || screen.startsWith("SendAll") ? 150 : 100;
-}
-
 /// What the budget does not cover: no control opens these.
 const QStringList unreached = {"AllPaymentsView", "ChildItemView",  "DetailPaymentView",   "ItemsView",
                                "OrderShell",      "OrdersComments", "SendAllInvoicesView", "Stock"};
 
 /// The item entry screens, whose opening keeps half its budget as room.
 const QStringList entryScreens = {"gridView", "ListViewTab", "ListView", "ItemView", "Counting", "Cataloge"};
+
+/// Reports and send lists have a budget of their own.
+double budgetOf(const QString &screen)
+{
+    const QStringList reports = {"Chartmain", "Targets", "TargetsAmount", "BrandTragets"};
+    if (entryScreens.contains(screen))
+        return 50;
+    return reports.contains(screen) || screen.startsWith("SendAll") ? 150 : 100;
+}
 
 /// Each screen pushed as a control pushes it, for a customer where it takes one.
 void everyScreen(benchmark::State &state)
@@ -115,18 +117,18 @@ void everyScreen(benchmark::State &state)
         }
         state.SetIterationTime(worstFirst.first / 1e3);
     }
-    judge(
-        state, misses.isEmpty(),
-        QStringLiteral("%1 screens that a control opens, budget 100 ms, reports and send lists 150; slowest "
-                       "first %2 ms (%3), slowest warm %4 ms (%5)%6; first/warm of the entry screens: %8; "
-                       "of those that no control opens: %7")
-            .arg(reached)
-            .arg(worstFirst.first, 0, 'f', 1)
-            .arg(worstFirst.second)
-            .arg(worstWarm.first, 0, 'f', 1)
-            .arg(worstWarm.second)
-            .arg(misses.isEmpty() ? QString() : "; over budget: " + misses.join(", "))
-            .arg(others.join(", "), entries.join(", ")));
+    judge(state, misses.isEmpty(),
+          QStringLiteral("%1 screens that a control opens, budget 100 ms, entry screens 50, reports and send "
+                         "lists 150; slowest "
+                         "first %2 ms (%3), slowest warm %4 ms (%5)%6; first/warm of the entry screens: %8; "
+                         "of those that no control opens: %7")
+              .arg(reached)
+              .arg(worstFirst.first, 0, 'f', 1)
+              .arg(worstFirst.second)
+              .arg(worstWarm.first, 0, 'f', 1)
+              .arg(worstWarm.second)
+              .arg(misses.isEmpty() ? QString() : "; over budget: " + misses.join(", "))
+              .arg(others.join(", "), entries.join(", ")));
 }
 BENCHMARK(everyScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -18,8 +18,9 @@ static void buildUploadOf500Orders(benchmark::State &state)
     TestApp app(fillLargeCompany);
     QList<int> codes(500);
     std::iota(codes.begin(), codes.end(), 1);
+    // Half of its budget, kept as room for a slower tablet.
     measure(
-        state, 150, app, [] {},
+        state, 75, app, [] {},
         [&] { benchmark::DoNotOptimize(documentsUpload(database(), "O", codes, "1")); });
 }
 VENDARO_BUDGET(buildUploadOf500Orders);
