@@ -100,6 +100,8 @@ void measure(benchmark::State &state, double budgetMs, TestApp &app, const std::
             if (setup)
                 setup();
             prepare();
+            // A hand comes after the screen has done with what went before, such as a popped page.
+            app.settle();
             rounds.append(timed(action));
         }
         slowestFirst = std::max(slowestFirst, median(rounds));
@@ -109,6 +111,7 @@ void measure(benchmark::State &state, double budgetMs, TestApp &app, const std::
     QList<double> warm;
     for ([[maybe_unused]] auto round : state) {
         prepare();
+        app.settle();
         const double ms = timed(action);
         state.SetIterationTime(ms / 1e3);
         warm.append(ms);
