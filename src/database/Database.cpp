@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -114,11 +115,15 @@ void Statement::forEach(const Values &values, const std::function<void(const Row
         for (int i = 0; i < count; ++i)
             columns.append(m_statement->getColumnName(i));
 
+        // A column reads whichever row the statement stands on, so each is made once, on the first row.
+        std::vector<SQLite::Column> readers;
         while (m_statement->executeStep()) {
+            for (int i = static_cast<int>(readers.size()); i < count; ++i)
+                readers.push_back(m_statement->getColumn(i));
             QVariantList fields;
             fields.reserve(count);
-            for (int i = 0; i < count; ++i)
-                fields.append(columnValue(m_statement->getColumn(i)));
+            for (const SQLite::Column &reader : readers)
+                fields.append(columnValue(reader));
             visit(Row(columns, std::move(fields)));
         }
     });
@@ -182,8 +187,12 @@ QVariantList Database::column(const QString &sql, const Values &values)
     translatingErrors([&] {
         const auto reset = qScopeGuard([&] { statement.m_statement->tryReset(); });
         statement.bind(values);
-        while (statement.m_statement->executeStep())
-            found.append(columnValue(statement.m_statement->getColumn(0)));
+        std::optional<SQLite::Column> reader;
+        while (statement.m_statement->executeStep()) {
+            if (!reader)
+                reader.emplace(statement.m_statement->getColumn(0));
+            found.append(columnValue(*reader));
+        }
     });
     return found;
 }

@@ -60,7 +60,8 @@ void ListView::fillSubCateg(const Rows &path)
                                               {path.isEmpty() ? topLevelParent : path.last().value("Code")});
         m_path = path;
         m_showsLeaf = children.isEmpty() && !path.isEmpty();
-        categories()->setRows(m_showsLeaf ? path.last(1) : children);
+        // In place: a letter shows the top level again, which is mostly the one already drawn.
+        categories()->refill(m_showsLeaf ? path.last(1) : children);
         categories()->setCurrentRow(m_showsLeaf ? 0 : -1);
         emit levelChanged();
     } catch (const DatabaseError &error) {
