@@ -126,8 +126,10 @@ void Statement::forEach(const Values &values, const std::function<void(const Row
 
 Database::Database(const QString &path, Access access) : m_fileRevision(nextRevision())
 {
+    // A connection is used on one thread only, so SQLite need not lock it at every value read.
     const int flags =
-        access == ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
+        SQLite::OPEN_NOMUTEX |
+        (access == ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     m_connection = translatingErrors(
         [&] { return std::make_unique<SQLite::Database>(path.toStdString(), flags, busyTimeoutMs); });
     // The documents and their lines, read whole by the lists and the upload, stay in memory between reads.

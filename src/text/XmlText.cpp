@@ -16,18 +16,31 @@ QString xmlText(QStringView text)
 {
     QString escaped;
     escaped.reserve(text.size());
+    appendXmlText(escaped, text);
+    return escaped;
+}
+
+void appendXmlText(QString &xml, QStringView text)
+{
+    // Most text needs nothing, so it is copied in runs.
+    qsizetype run = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar character = text[i];
-        if (character == u'&')
-            escaped += u"&amp;";
-        else if (character == u'<')
-            escaped += u"&lt;";
-        else if (character == u'>')
-            escaped += u"&gt;";
-        else if (isXmlCharacter(character))
-            escaped += character;
+        const char16_t code = character.unicode();
+        const bool isMarkup = code == u'&' || code == u'<' || code == u'>';
+        // Below the surrogates every character from the blank on is one that XML carries.
+        if (!isMarkup && ((code >= u' ' && code < 0xD800) || isXmlCharacter(character)))
+            continue;
+        xml.append(text.sliced(run, i - run));
+        if (code == u'&')
+            xml.append(u"&amp;");
+        else if (code == u'<')
+            xml.append(u"&lt;");
+        else if (code == u'>')
+            xml.append(u"&gt;");
         else if (character.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            escaped += text.sliced(i++, 2);
+            xml.append(text.sliced(i++, 2));
+        run = i + 1;
     }
-    return escaped;
+    xml.append(text.sliced(run));
 }

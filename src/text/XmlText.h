@@ -5,3 +5,5 @@
 
 /// Escapes "&", "<" and ">", and leaves out the characters that XML cannot carry.
 QString xmlText(QStringView text);
+/// Appends what xmlText() makes of the text.
+void appendXmlText(QString &xml, QStringView text);
