@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 /// A list of codes as one bound value, for json_each().
@@ -24,11 +26,14 @@ QString lineQuery(Database &db, const QString &type, ItemDetails details)
     if (type == DocumentType::Receipt)
         return "SELECT * FROM TblTransactions " + chosen + " ORDER BY rowid";
 
+    // In the order of the file: each document's lines are then put in the order of their numbers, which costs
+    // less than having SQLite sort them all.
     const QString sql = R"(
         SELECT Code, Type, L.ItemCode, QTY, Bonos, L.Price, Price2, Equivalance, Remarks, %1 AS ItemName,
-               %2 AS BarCode, iif(Price2 * Equivalance, ifnull(QTY, 0) + Price2 * Equivalance, QTY) AS WholeQTY
+               %2 AS BarCode, iif(Price2 * Equivalance, ifnull(QTY, 0) + Price2 * Equivalance, QTY) AS WholeQTY,
+               LiNumber
         FROM StockTransactions L %3
-        %4 ORDER BY LiNumber, L.rowid)";
+        %4 ORDER BY L.rowid)";
     if (details == ItemDetails::None)
         return sql.arg("NULL", "NULL", "", chosen);
 
@@ -40,6 +45,18 @@ QString lineQuery(Database &db, const QString &type, ItemDetails details)
                    R"(LEFT JOIN ItemFacts I
             ON I.rowid = (SELECT rowid FROM ItemFacts WHERE ItemCode = L.ItemCode ORDER BY ItemRow DESC LIMIT 1))",
                    chosen);
+}
+
+/// As ORDER BY LiNumber, rowid orders the lines that the file gives in the order of their rowids.
+void sortByNumber(Rows &lines)
+{
+    if (lines.isEmpty())
+        return;
+    const qsizetype place = lines.first().indexOf("LiNumber");
+    const auto number = [place](const Row &line) -> const QVariant & { return line.values().at(place); };
+    // They are mostly stored in that order already.
+    if (!std::ranges::is_sorted(lines, sortsBefore, number))
+        std::ranges::stable_sort(lines, sortsBefore, number);
 }
 
 /// What the salesman entered, without what is looked up in other tables. The customer's code is left out: it
@@ -79,8 +96,11 @@ OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<in
 
     OutgoingDocuments documents;
     for (const int code : codes) {
-        if (found.contains(code))
+        if (found.contains(code)) {
             documents.append(found.take(code));
+            if (type != DocumentType::Receipt)
+                sortByNumber(documents.last().lines);
+        }
     }
     return documents;
 }

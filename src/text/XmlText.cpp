@@ -1,13 +1,21 @@
 #include "XmlText.h"
 
+#include <array>
+
 namespace {
 
-bool isXmlCharacter(QChar character)
+constexpr std::array<bool, 128> plainAscii = [] {
+    std::array<bool, 128> plain{};
+    for (char16_t code = u' '; code < 128; ++code)
+        plain[code] = code != u'&' && code != u'<' && code != u'>';
+    plain[u'\t'] = plain[u'\n'] = plain[u'\r'] = true;
+    return plain;
+}();
+
+/// Whether XML carries the character as it is: no markup, no surrogate and no character that XML forbids.
+bool standsAsItIs(char16_t code)
 {
-    const char16_t code = character.unicode();
-    if (code < u' ')
-        return code == u'\t' || code == u'\n' || code == u'\r';
-    return !character.isSurrogate() && code < 0xFFFE;
+    return code < 128 ? plainAscii[code] : code < 0xD800 || (code >= 0xE000 && code < 0xFFFE);
 }
 
 } // namespace
@@ -23,24 +31,21 @@ QString xmlText(QStringView text)
 void appendXmlText(QString &xml, QStringView text)
 {
     // Most text needs nothing, so it is copied in runs.
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar character = text[i];
-        const char16_t code = character.unicode();
-        const bool isMarkup = code == u'&' || code == u'<' || code == u'>';
-        // Below the surrogates every character from the blank on is one that XML carries.
-        if (!isMarkup && ((code >= u' ' && code < 0xD800) || isXmlCharacter(character)))
+    const char16_t *const end = text.utf16() + text.size();
+    const char16_t *run = text.utf16();
+    for (const char16_t *at = run; at != end; ++at) {
+        if (standsAsItIs(*at))
             continue;
-        xml.append(text.sliced(run, i - run));
-        if (code == u'&')
+        xml.append(QStringView(run, at));
+        if (*at == u'&')
             xml.append(u"&amp;");
-        else if (code == u'<')
+        else if (*at == u'<')
             xml.append(u"&lt;");
-        else if (code == u'>')
+        else if (*at == u'>')
             xml.append(u"&gt;");
-        else if (character.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            xml.append(text.sliced(i++, 2));
-        run = i + 1;
+        else if (QChar::isHighSurrogate(*at) && at + 1 != end && QChar::isLowSurrogate(at[1]))
+            xml.append(QStringView(at++, 2));
+        run = at + 1;
     }
-    xml.append(text.sliced(run));
+    xml.append(QStringView(run, end));
 }
