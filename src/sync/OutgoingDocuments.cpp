@@ -80,13 +80,17 @@ OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<in
                                ItemDetails details)
 {
     QHash<int, OutgoingDocument> found;
+    // Of a customer who stands twice the later row counts; only the customers of these documents are grouped.
     db.forEach(R"(
         SELECT H.*, C.Name, C.Telephone, C.Address,
                (SELECT Name FROM WareHouses WHERE Code = H.Warehouse2) AS WarehouseName
         FROM Header H
-        LEFT JOIN (SELECT Code, Name, Telephone, Address, max(rowid) FROM Customers GROUP BY Code) C
+        LEFT JOIN (SELECT Code, Name, Telephone, Address, max(rowid) FROM Customers
+                   WHERE Code IN (SELECT CAST(Customer AS INTEGER) FROM Header
+                                  WHERE Type = ?1 AND Code IN (SELECT value FROM json_each(?2)) AND Status = ?3)
+                   GROUP BY Code) C
                ON C.Code = CAST(H.Customer AS INTEGER)
-        WHERE H.Type = ? AND H.Code IN (SELECT value FROM json_each(?)) AND H.Status = ? ORDER BY H.rowid)",
+        WHERE H.Type = ?1 AND H.Code IN (SELECT value FROM json_each(?2)) AND H.Status = ?3 ORDER BY H.rowid)",
                {type, jsonList(codes), DocumentStatus::Unsent},
                [&](const Row &header) { found[header.integer("Code")].header = header; });
     db.forEach(lineQuery(db, type, details), {type, jsonList(codes)}, [&](const Row &line) {

@@ -84,10 +84,10 @@ Variant variantOf(const QString &type)
 }
 
 /// As valueText() and xmlText() write it, without copying the value; numbers need no escaping.
-void writeValue(QString &xml, const QVariant &value)
+void writeValue(TextBuilder &xml, const QVariant &value)
 {
     if (value.isNull()) {
-        xml += u"null";
+        xml.append(QLatin1StringView("null"));
         return;
     }
     switch (value.typeId()) {
@@ -113,14 +113,14 @@ const QVariant &valueAt(const Row &row, qsizetype place)
     return place < 0 ? null : row.values().at(place);
 }
 
-void writeField(QString &xml, const Field &field, const QVariant &value)
+void writeField(TextBuilder &xml, const Field &field, const QVariant &value)
 {
-    xml += field.element.opening;
+    xml.append(field.element.opening);
     writeValue(xml, value);
-    xml += field.element.closing;
+    xml.append(field.element.closing);
 }
 
-void writeFields(QString &xml, const Fields &fields, const Row &row)
+void writeFields(TextBuilder &xml, const Fields &fields, const Row &row)
 {
     for (const Field &field : fields)
         writeField(xml, field, valueAt(row, row.indexOf(field.column)));
@@ -131,7 +131,7 @@ class LineWriter {
 public:
     explicit LineWriter(const Fields &fields) : m_fields(fields) {}
 
-    void write(QString &xml, const Row &line)
+    void write(TextBuilder &xml, const Row &line)
     {
         if (!line.columns().isSharedWith(m_columns)) {
             m_columns = line.columns();
@@ -152,8 +152,9 @@ private:
 QString build(const Variant &variant, const OutgoingDocuments &entries, int device,
               const QString &warehouse = {})
 {
-    QString xml = variant.blank;
-    xml += variant.root.opening;
+    TextBuilder xml;
+    xml.append(variant.blank);
+    xml.append(variant.root.opening);
     LineWriter lines(variant.lineFields);
     for (const OutgoingDocument &entry : entries) {
         Row header = entry.header;
@@ -161,18 +162,18 @@ QString build(const Variant &variant, const OutgoingDocuments &entries, int devi
         header.set("PickedWarehouse", warehouse);
         header.set("Zero", 0);
 
-        xml += variant.entry.opening;
+        xml.append(variant.entry.opening);
         writeFields(xml, variant.fields, header);
         for (const Row &line : entry.lines) {
-            xml += u"<Item>";
+            xml.append(QLatin1StringView("<Item>"));
             lines.write(xml, line);
-            xml += u"</Item>";
+            xml.append(QLatin1StringView("</Item>"));
         }
-        xml += variant.entry.closing;
+        xml.append(variant.entry.closing);
     }
-    xml += variant.blank;
-    xml += variant.root.closing;
-    return xml;
+    xml.append(variant.blank);
+    xml.append(variant.root.closing);
+    return xml.take();
 }
 
 OutgoingDocuments withoutLines(const Rows &rows)

@@ -50,18 +50,18 @@ QString numberText(double number)
     return QString::number(number, 'e', QLocale::FloatingPointShortest).replace("e-0", "e-");
 }
 
-void appendNumberText(QString &text, double number)
+void appendNumberText(TextBuilder &text, double number)
 {
     if (std::abs(number) < 0x1p53 && std::trunc(number) == number)
         appendWholeNumberText(text, static_cast<qint64>(number));
     else
-        text += numberText(number);
+        text.append(numberText(number));
 }
 
-void appendWholeNumberText(QString &text, qint64 number)
+void appendWholeNumberText(TextBuilder &text, qint64 number)
 {
     Digits digits;
-    text += QLatin1StringView(digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr);
+    text.append(QLatin1StringView(digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr));
 }
 
 QString valueText(const QVariant &value)

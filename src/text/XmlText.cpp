@@ -22,13 +22,12 @@ bool standsAsItIs(char16_t code)
 
 QString xmlText(QStringView text)
 {
-    QString escaped;
-    escaped.reserve(text.size());
+    TextBuilder escaped;
     appendXmlText(escaped, text);
-    return escaped;
+    return escaped.take();
 }
 
-void appendXmlText(QString &xml, QStringView text)
+void appendXmlText(TextBuilder &xml, QStringView text)
 {
     // Most text needs nothing, so it is copied in runs.
     const char16_t *const end = text.utf16() + text.size();
@@ -38,11 +37,11 @@ void appendXmlText(QString &xml, QStringView text)
             continue;
         xml.append(QStringView(run, at));
         if (*at == u'&')
-            xml.append(u"&amp;");
+            xml.append(QLatin1StringView("&amp;"));
         else if (*at == u'<')
-            xml.append(u"&lt;");
+            xml.append(QLatin1StringView("&lt;"));
         else if (*at == u'>')
-            xml.append(u"&gt;");
+            xml.append(QLatin1StringView("&gt;"));
         else if (QChar::isHighSurrogate(*at) && at + 1 != end && QChar::isLowSurrogate(at[1]))
             xml.append(QStringView(at++, 2));
         run = at + 1;

@@ -25,13 +25,14 @@ private slots:
                                                     {-7, "-7"}};
         for (const auto &[number, text] : cases) {
             QCOMPARE(numberText(number), text);
-            QString appended = "x";
+            TextBuilder appended;
+            appended.append(QLatin1StringView("x"));
             appendNumberText(appended, number);
-            QCOMPARE(appended, "x" + text);
+            QCOMPARE(appended.take(), "x" + text);
         }
-        QString whole;
+        TextBuilder whole;
         appendWholeNumberText(whole, std::numeric_limits<qint64>::min());
-        QCOMPARE(whole, QString::number(std::numeric_limits<qint64>::min()));
+        QCOMPARE(whole.take(), QString::number(std::numeric_limits<qint64>::min()));
     }
 
     void cuttingDropsNoiseAndNeverRounds()
@@ -105,9 +106,11 @@ private slots:
     void xmlTextEscapesAndDropsWhatXmlCannotCarry()
     {
         QCOMPARE(xmlText(QString("a&<b>\"\n\x01ز😀") + QChar(0xD800)), "a&amp;&lt;b&gt;\"\nز😀");
-        QString xml = "<a>";
+        TextBuilder xml;
+        xml.append(QStringView(u"<a>"));
         appendXmlText(xml, QString("\tx") + QChar(0xFFFE) + 'y' + QChar(0xDC00) + QChar(0xE000) + "z&");
-        QCOMPARE(xml, QString("<a>\txy") + QChar(0xE000) + "z&amp;");
+        QCOMPARE(xml.take(), QString("<a>\txy") + QChar(0xE000) + "z&amp;");
+        QCOMPARE(xml.take(), "");
     }
 };
 
