@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -114,11 +115,18 @@ void Statement::forEach(const Values &values, const std::function<void(const Row
         for (int i = 0; i < count; ++i)
             columns.append(m_statement->getColumnName(i));
 
+        // A column reads whatever row the statement stands on, so each is made once: making one costs more
+        // than reading it.
+        std::vector<SQLite::Column> cells;
         while (m_statement->executeStep()) {
+            if (cells.empty()) {
+                for (int i = 0; i < count; ++i)
+                    cells.push_back(m_statement->getColumn(i));
+            }
             QVariantList fields;
             fields.reserve(count);
-            for (int i = 0; i < count; ++i)
-                fields.append(columnValue(m_statement->getColumn(i)));
+            for (const SQLite::Column &cell : cells)
+                fields.append(columnValue(cell));
             visit(Row(columns, std::move(fields)));
         }
     });
