@@ -131,6 +131,14 @@ QList<double> listItemCodes(Database &db, const ItemQuery &query)
     return codes;
 }
 
+bool prepareEntryLists(Database &db)
+{
+    if (prepareItemLists(db))
+        return true;
+    keepStockCurrent(db);
+    return false;
+}
+
 Row findItem(Database &db, double code, const Header &document)
 {
     const QString select = selectItems(db, {.balance = ItemQuery::LocalStock}, document);

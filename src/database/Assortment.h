@@ -40,6 +40,10 @@ Rows listItems(Database &db, const ItemQuery &query, const Header &document);
 /// The codes of the items that the query lists, in its order; its balance and last price are left out.
 QList<double> listItemCodes(Database &db, const ItemQuery &query);
 
+/// Does a short slice of what the first item list after a start or a download would otherwise wait for: the
+/// copy of the items, then the local stock. Says whether there is more to do.
+bool prepareEntryLists(Database &db);
+
 /// Such a row with the local stock, for any item, in the assortment or not. Empty for an unknown code.
 Row findItem(Database &db, double code, const Header &document);
 

@@ -169,16 +169,18 @@ bool sortsBefore(const QVariant &first, const QVariant &second)
 
 Database::Database(const QString &path, Access access) : m_fileRevision(nextRevision())
 {
-    // A connection is used on one thread only, so SQLite need not lock it at every value read.
+    // Each connection is used by one thread alone, so SQLite need not lock it at every call.
     const int flags =
-        SQLite::OPEN_NOMUTEX |
-        (access == ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        (access == ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) |
+        SQLite::OPEN_NOMUTEX;
     m_connection = translatingErrors(
         [&] { return std::make_unique<SQLite::Database>(path.toStdString(), flags, busyTimeoutMs); });
-    // The documents and their lines, read whole by the lists and the upload, stay in memory between reads.
+    // The documents and their lines, read whole by the lists and the upload, stay in memory between reads,
+    // and a new connection reads the file through the system's own cache rather than copying it page by page.
     // A file that is no database is told where the file is first read, as before.
     try {
         m_connection->exec("PRAGMA cache_size = -16384");
+        m_connection->exec("PRAGMA mmap_size = 268435456");
     } catch (const SQLite::Exception &) {
     }
     watchChanges();

@@ -38,6 +38,7 @@ void RowModel::setRows(Rows rows)
 {
     setCurrentRow(-1);
     beginResetModel();
+    m_blanks = 0;
     m_rows = std::move(rows);
     endResetModel();
     emit countChanged();
@@ -46,24 +47,46 @@ void RowModel::setRows(Rows rows)
 void RowModel::refill(Rows rows)
 {
     setCurrentRow(-1);
-    const int before = count();
+    const int counted = count();
+    const int before = drawn();
     const int after = static_cast<int>(rows.size());
     if (after < before) {
         beginRemoveRows({}, after, before - 1);
+        m_blanks = 0;
         m_rows = std::move(rows);
         endRemoveRows();
     } else if (after > before) {
         beginInsertRows({}, before, after - 1);
+        m_blanks = 0;
         m_rows = std::move(rows);
         endInsertRows();
     } else {
+        m_blanks = 0;
         m_rows = std::move(rows);
     }
     if (const int kept = std::min(before, after); kept > 0)
         emit dataChanged(index(0), index(kept - 1));
-    if (after != before)
+    if (after != counted)
         emit countChanged();
     emit refilled();
+}
+
+void RowModel::drawAhead(int blanks)
+{
+    if (!m_rows.isEmpty() || blanks == m_blanks)
+        return;
+    beginResetModel();
+    m_blanks = blanks;
+    endResetModel();
+}
+
+void RowModel::dropBlanks()
+{
+    if (!m_rows.isEmpty() || m_blanks == 0)
+        return;
+    beginRemoveRows({}, 0, m_blanks - 1);
+    m_blanks = 0;
+    endRemoveRows();
 }
 
 void RowModel::setRow(int row, const Row &values)
@@ -76,6 +99,7 @@ void RowModel::setRow(int row, const Row &values)
 
 void RowModel::append(const Row &values)
 {
+    dropBlanks();
     beginInsertRows({}, count(), count());
     m_rows.append(values);
     endInsertRows();
@@ -117,15 +141,15 @@ void RowModel::choose(const char *column, double number)
 
 int RowModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : count();
+    return parent.isValid() ? 0 : drawn();
 }
 
 QVariant RowModel::data(const QModelIndex &index, int role) const
 {
     const auto position = static_cast<size_t>(role - Qt::UserRole);
-    if (!has(index.row()) || position >= m_roles.size())
+    if (index.row() < 0 || index.row() >= drawn() || position >= m_roles.size())
         return {};
-    return m_roles[position].read(m_rows[index.row()]);
+    return m_roles[position].read(at(index.row()));
 }
 
 QHash<int, QByteArray> RowModel::roleNames() const

@@ -48,6 +48,9 @@ public:
     void remove(int row);
     /// Has the drawn rows read their roles again, for roles that depend on more than the row.
     void refresh();
+    /// Until the list is first filled, its views draw this many blank rows, which nothing else counts: a page
+    /// that shows them later makes its delegates ahead, and the first refill takes them in place.
+    void drawAhead(int blanks);
 
     /// -1 when nothing is chosen.
     int currentRow() const { return m_currentRow; }
@@ -67,8 +70,12 @@ signals:
 
 private:
     bool has(int row) const { return row >= 0 && row < count(); }
+    /// The rows that the views draw: the list's own, or the blanks drawn ahead.
+    int drawn() const { return m_rows.isEmpty() ? m_blanks : count(); }
+    void dropBlanks();
 
     std::vector<Role> m_roles;
     Rows m_rows;
     int m_currentRow = -1;
+    int m_blanks = 0;
 };

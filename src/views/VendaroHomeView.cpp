@@ -1,10 +1,10 @@
 #include "VendaroHomeView.h"
 
+#include "Assortment.h"
 #include "BuildSettings.h"
 #include "Connection.h"
 #include "Database.h"
 #include "DeviceSettings.h"
-#include "ItemFacts.h"
 #include "LocalizedStrings.h"
 #include "LogIn.h"
 #include "Numbers.h"
@@ -22,7 +22,7 @@ VendaroHomeView::VendaroHomeView() : m_notesPicture(withoutNotes)
 {
     m_idle.callOnTimeout(this, [this] {
         bool more = false;
-        tryRead([&] { more = prepareItemLists(database()); });
+        tryRead([&] { more = prepareEntryLists(database()); });
         if (!more)
             m_idle.stop();
     });

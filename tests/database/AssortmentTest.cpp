@@ -146,12 +146,15 @@ private slots:
         data.sql(R"(
             WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600)
                 INSERT INTO Item (ItemCode, Active) SELECT i, 1 FROM n;
-            INSERT INTO SalesManItemTarget (ItemCode) SELECT ItemCode FROM Item)");
-        QVERIFY(prepareItemLists(database()));
+            INSERT INTO SalesManItemTarget (ItemCode) SELECT ItemCode FROM Item;
+            INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, InOut) VALUES (1, 'O', 5, 3, -1))");
+        QVERIFY(prepareEntryLists(database()));
         data.sql("DELETE FROM Item WHERE ItemCode = 1");
-        QVERIFY(prepareItemLists(database()));
+        QVERIFY(prepareEntryLists(database()));
         QCOMPARE(listItems(database(), {}, {}).size(), 599);
-        QVERIFY(!prepareItemLists(database()));
+        // Once the items are copied, the stock is made too.
+        QVERIFY(!prepareEntryLists(database()));
+        QCOMPARE(data.query("SELECT Balance FROM temp.LocalStock WHERE ItemCode = 5"), "-3");
     }
 };
 

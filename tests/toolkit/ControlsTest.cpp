@@ -6,6 +6,7 @@
 #include "RowModel.h"
 #include "TestApp.h"
 
+#include <QAbstractItemModelTester>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -113,6 +114,49 @@ private slots:
         QCOMPARE(app.text("Grid/0/name"), "<b>صنف 1");
         app.rows.clear();
         QCOMPARE(app.count("Grid"), 0);
+    }
+
+    /// Blank rows drawn ahead count nowhere, and the first list takes their delegates in place.
+    void aListDrawnAheadIsTakenInPlace()
+    {
+        RowModel rows{"Name"};
+        const QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+        QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy counted(&rows, &RowModel::countChanged);
+
+        rows.drawAhead(3);
+        QCOMPARE(rows.rowCount(), 3);
+        QCOMPARE(rows.count(), 0);
+        QCOMPARE(rows.index(1).data(Qt::UserRole).toString(), QString());
+        QCOMPARE(counted.size(), 0);
+        reset.clear();
+
+        rows.refill({{{"Name", "أ"}}, {{"Name", "ب"}}, {{"Name", "ت"}}, {{"Name", "ث"}}});
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(changed.takeFirst().at(1).toModelIndex().row(), 2);
+        QCOMPARE(inserted.takeFirst().at(2).toInt(), 3);
+        QCOMPARE(rows.count(), 4);
+        QCOMPARE(counted.size(), 1);
+
+        // Once filled, the list draws its own rows alone, also when it becomes empty.
+        rows.refill({});
+        QCOMPARE(rows.rowCount(), 0);
+        rows.drawAhead(3);
+        QCOMPARE(rows.rowCount(), 3);
+        removed.clear();
+        rows.refill({});
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(rows.rowCount(), 0);
+
+        rows.drawAhead(2);
+        rows.append({{"Name", "ج"}});
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.index(0).data(Qt::UserRole).toString(), "ج");
+        rows.drawAhead(2);
+        QCOMPARE(rows.rowCount(), 1);
     }
 
     void theSpinnerFollowsTheCalendar()

@@ -18,8 +18,20 @@ ColumnLayout {
     property alias categoryTools: categoryToolRow.data
     property alias panel: panelRow.data
     default property alias content: contentArea.data
+    // Set once the page has drawn its first frame: the hidden work area then fills its lists.
+    property bool ahead: false
 
     spacing: Theme.gap
+
+    Connections {
+        target: root.ahead ? null : root.Window.window
+        function onFrameSwapped() { afterFrame.start() }
+    }
+    Timer {
+        id: afterFrame
+        interval: 0
+        onTriggered: root.ahead = true
+    }
 
     RowLayout {
         id: toolRow
@@ -77,77 +89,88 @@ ColumnLayout {
             onToggled: root.view.coversPrices = checked
         }
     }
-    RowLayout {
-        objectName: "FirstGroup"
-        visible: root.view.onFirstPage
-        spacing: Theme.gap
+    // The first page and the work area share their place. The hidden work area keeps its size, so that
+    // it is laid out and filled before the salesman leaves the first page.
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
 
-        Section {
-            Layout.preferredWidth: 1
-            heading: qsTr("الفئات")
+        RowLayout {
+            objectName: "FirstGroup"
+            anchors.fill: parent
+            visible: root.view.onFirstPage
+            spacing: Theme.gap
 
-            FilterList {
-                id: firstCategories
-                objectName: "LstCateg0"
-                rows: root.view.categories
-                roomy: true
-                onChosen: row => root.view.chooseCategory(row)
+            Section {
+                Layout.preferredWidth: 1
+                heading: qsTr("الفئات")
+
+                FilterList {
+                    id: firstCategories
+                    objectName: "LstCateg0"
+                    rows: root.view.categories
+                    roomy: true
+                    onChosen: row => root.view.chooseCategory(row)
+                }
+            }
+            Section {
+                Layout.preferredWidth: 1
+                heading: qsTr("الشركات")
+
+                FilterList {
+                    objectName: "LstCateg1"
+                    rows: root.view.manufacturers
+                    roomy: true
+                    iconName: "factory"
+                    onChosen: row => root.view.chooseManufacturer(row)
+                }
             }
         }
-        Section {
-            Layout.preferredWidth: 1
-            heading: qsTr("الشركات")
+        RowLayout {
+            id: panelRow
+            objectName: "Main"
+            anchors.fill: parent
+            visible: !root.view.onFirstPage
+            spacing: Theme.gap
 
-            FilterList {
-                objectName: "LstCateg1"
-                rows: root.view.manufacturers
-                roomy: true
-                iconName: "factory"
-                onChosen: row => root.view.chooseManufacturer(row)
-            }
-        }
-    }
-    RowLayout {
-        id: panelRow
-        objectName: "Main"
-        visible: !root.view.onFirstPage
-        spacing: Theme.gap
+            Section {
+                Layout.fillWidth: false
+                Layout.preferredWidth: root.width > 1100 ? 216 : 176
+                padding: Theme.gap
+                heading: qsTr("الفئات")
 
-        Section {
-            Layout.fillWidth: false
-            Layout.preferredWidth: root.width > 1100 ? 216 : 176
-            padding: Theme.gap
-            heading: qsTr("الفئات")
-
-            RowLayout {
-                id: categoryToolRow
-                Layout.fillHeight: false
-                visible: children.length > 0
-                spacing: 4
+                RowLayout {
+                    id: categoryToolRow
+                    Layout.fillHeight: false
+                    visible: children.length > 0
+                    spacing: 4
+                }
+                FilterList {
+                    objectName: "Lst"
+                    wanted: !root.view.onFirstPage || root.ahead
+                    rows: root.view.categories
+                    onChosen: row => root.view.chooseCategory(row)
+                }
+                Heading {
+                    Layout.fillWidth: true
+                    visible: root.hasManufacturerFilter
+                    text: qsTr("الشركات")
+                }
+                FilterList {
+                    objectName: "LstMani"
+                    visible: root.hasManufacturerFilter
+                    wanted: root.hasManufacturerFilter && (!root.view.onFirstPage || root.ahead)
+                    rows: root.view.manufacturers
+                    hasLogos: true
+                    iconName: "factory"
+                    onChosen: row => root.view.chooseManufacturer(row)
+                }
             }
-            FilterList {
-                objectName: "Lst"
-                rows: root.view.categories
-                onChosen: row => root.view.chooseCategory(row)
-            }
-            Heading {
+            Item {
+                id: contentArea
                 Layout.fillWidth: true
-                visible: root.hasManufacturerFilter
-                text: qsTr("الشركات")
+                Layout.fillHeight: true
             }
-            FilterList {
-                objectName: "LstMani"
-                visible: root.hasManufacturerFilter
-                rows: root.view.manufacturers
-                hasLogos: true
-                iconName: "factory"
-                onChosen: row => root.view.chooseManufacturer(row)
-            }
-        }
-        Item {
-            id: contentArea
-            Layout.fillWidth: true
-            Layout.fillHeight: true
         }
     }
     LetterStrip {

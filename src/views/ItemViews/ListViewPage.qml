@@ -58,6 +58,7 @@ Item {
                 columns: page.view.columns
                 cellHeight: wide ? 128 : 204
                 rows: page.view.items
+                wanted: true
                 delegate: ItemTile {
                     id: tile
 

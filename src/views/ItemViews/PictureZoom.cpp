@@ -5,6 +5,9 @@
 
 QVariant itemPicture(const Row &item)
 {
+    // A blank row, drawn ahead, is no item's.
+    if (item.isNull("ItemRow"))
+        return QString();
     return PictureProvider::address(PictureProvider::ItemPicture, item.value("ItemRow"));
 }
 

@@ -11,9 +11,11 @@ GridView {
     property int leastCellWidth: 172
     property alias emptyText: hint.text
     property RowModel rows
+    // Whether it makes its tiles. A grid that its page shows next makes them while the page still hides it.
+    property bool wanted: visible
 
     // Laid out at no height, a grid would make a tile for each row, to throw them all away at its real size.
-    model: visible && height > 0 ? rows : null
+    model: wanted && height > 0 ? rows : null
 
     objectName: "Lstm"
     cellWidth: Math.floor(width / (columns || Math.max(1, Math.floor(width / leastCellWidth))))

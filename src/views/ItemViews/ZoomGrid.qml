@@ -9,6 +9,7 @@ TileGrid {
     required property ItemEntryScreen view
 
     rows: root.view.items
+    wanted: true
     delegate: ItemTile {
         id: tile
         view: root.view

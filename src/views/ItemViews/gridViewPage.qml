@@ -49,6 +49,7 @@ EntryFrame {
             TileGrid {
                 anchors.fill: parent
                 rows: page.view.items
+                wanted: true
                 delegate: ItemTile {
                     id: tile
                     view: page.view
