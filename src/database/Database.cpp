@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -127,6 +128,41 @@ void Statement::forEach(const Values &values, const std::function<void(const Row
             visit(Row(columns, std::move(fields)));
         }
     });
+}
+
+bool sortsBefore(const QVariant &first, const QVariant &second)
+{
+    const auto rank = [](const QVariant &value) {
+        if (value.isNull())
+            return 0;
+        switch (value.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            return 1;
+        case QMetaType::QString:
+            return 2;
+        default:
+            return 3;
+        }
+    };
+    if (rank(first) != rank(second))
+        return rank(first) < rank(second);
+    // Wide enough for every 64-bit integer and every double.
+    const auto wide = [](const QVariant &number) -> long double {
+        if (number.typeId() == QMetaType::LongLong)
+            return static_cast<long double>(number.toLongLong());
+        return number.toDouble();
+    };
+    switch (rank(first)) {
+    case 1:
+        return wide(first) < wide(second);
+    case 2:
+        return first.toString().toUtf8() < second.toString().toUtf8();
+    case 3:
+        return first.toByteArray() < second.toByteArray();
+    default:
+        return false;
+    }
 }
 
 Database::Database(const QString &path, Access access) : m_fileRevision(nextRevision())
