@@ -33,7 +33,7 @@ QString balanceColumn(Database &db, ItemQuery::Balance balance)
     return "ifnull((SELECT Balance FROM LocalStock WHERE ItemCode = T.ItemCode), 0)";
 }
 
-QString lastPriceColumn(Database &db, const Header &document)
+void keepLastPricesCurrent(Database &db, const Header &document)
 {
     // Beside max(), SQLite takes Price from the row that holds the maximum.
     keepCurrent(db, "LastPrices",
@@ -42,6 +42,11 @@ QString lastPriceColumn(Database &db, const Header &document)
                    WHERE Code IN (SELECT Code FROM Header WHERE Customer = :T2 AND Type = :T3) AND Type = :T3
                    GROUP BY ItemCode)",
                 {document.Customer, document.Type});
+}
+
+QString lastPriceColumn(Database &db, const Header &document)
+{
+    keepLastPricesCurrent(db, document);
     return "ifnull((SELECT Price FROM LastPrices WHERE ItemCode = T.ItemCode), T.Price)";
 }
 
@@ -149,6 +154,14 @@ Row findItem(Database &db, double code, const Header &document)
 {
     const QString select = selectItems(db, {.balance = ItemQuery::LocalStock}, document, Columns::ForEntry);
     return db.rows(select + "WHERE ItemCode = ? ORDER BY ItemRow DESC", {code}).value(0);
+}
+
+double lastPriceOf(Database &db, const Row &item, const Header &document)
+{
+    keepLastPricesCurrent(db, document);
+    const QVariant paid =
+        db.value("SELECT Price FROM LastPrices WHERE ItemCode = ?", {item.value("ItemCode")});
+    return paid.isNull() ? item.number("Price") : valueNumber(paid);
 }
 
 double proposedPrice(const Row &item)

@@ -48,6 +48,9 @@ bool prepareEntryLists(Database &db);
 /// Empty for an unknown code.
 Row findItem(Database &db, double code, const Header &document);
 
+/// The LastPrice of a listed row, read for it alone: for a list read without it, whose drawn rows are few.
+double lastPriceOf(Database &db, const Row &item, const Header &document);
+
 /// The price that an entry screen proposes for an item without a line: its LastPrice, or its own Price when
 /// the last was 0.
 double proposedPrice(const Row &item);

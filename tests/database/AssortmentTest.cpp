@@ -72,8 +72,12 @@ void compareLists()
                                    {.Type = "X", .Customer = 7},
                                    {.Type = "O", .Customer = 7}}) {
         for (const auto &[query, condition, order] : lists) {
-            QCOMPARE(text(listItems(database(), query, document)),
+            const Rows listed = listItems(database(), query, document);
+            QCOMPARE(text(listed),
                      text(plainList(condition, order, query.balance == ItemQuery::LocalStock, document)));
+            // A tile reads its last price alone, as the list would have.
+            for (const Row &item : listed)
+                QCOMPARE(lastPriceOf(database(), item, document), item.number("LastPrice"));
         }
     }
 }

@@ -34,13 +34,6 @@ QVariant tilePrice(const Row &item)
     return numberText(line ? line->Price : item.number("Price"));
 }
 
-/// Empty unless it tells the salesman something.
-QVariant tileLastPrice(const Row &item)
-{
-    const double last = item.number("LastPrice");
-    return last == 0 || last == item.number("Price") ? QString() : numberText(last);
-}
-
 QVariant logo(const Row &manufacturer)
 {
     return PictureProvider::address(PictureProvider::ManufacturerLogo, manufacturer.value("Code"));
@@ -55,7 +48,7 @@ ItemEntryScreen::ItemEntryScreen(bool hasSecondUnit)
               {"Balance", computedText},
               {"Picture", itemPicture},
               {"Price", tilePrice},
-              {"LastPrice", tileLastPrice},
+              {"LastPrice", [this](const Row &item) { return tileLastPrice(item); }},
               lineRole("Qty", &StockTrans::QTY),
               lineRole("Bonos", &StockTrans::Bonos),
               lineRole("Unit2", &StockTrans::QTY1)},
@@ -190,9 +183,36 @@ bool ItemEntryScreen::list(const ItemQuery &query, Listing listing)
 
 void ItemEntryScreen::display(ItemQuery query, Listing)
 {
-    // A tile shows no stock: the entry panel reads the chosen item's own, so thousands of rows need not.
+    showTiles(listTiles(query), query);
+}
+
+Rows ItemEntryScreen::listTiles(ItemQuery query) const
+{
+    // A list may hold thousands of rows, of which a dozen are drawn. A tile shows no stock: the entry panel
+    // reads the chosen item's own. Its last price is read as it is drawn.
     query.balance = ItemQuery::NoBalance;
-    m_items.refill(listItems(database(), query, Order::Ord.Hdr));
+    query.withLastPrice = false;
+    return listItems(database(), query, Order::Ord.Hdr);
+}
+
+void ItemEntryScreen::showTiles(Rows rows, const ItemQuery &query)
+{
+    m_tilesShowLastPrice = query.withLastPrice;
+    m_items.refill(std::move(rows));
+}
+
+QVariant ItemEntryScreen::tileLastPrice(const Row &item) const
+{
+    if (!m_tilesShowLastPrice || item.isNull("ItemCode"))
+        return QString();
+    try {
+        // Empty unless it tells the salesman something.
+        const double last = lastPriceOf(database(), item, Order::Ord.Hdr);
+        return last == 0 || last == item.number("Price") ? QString() : numberText(last);
+    } catch (const DatabaseError &error) {
+        qWarning().noquote() << "The last price could not be read:" << error.message();
+        return QString();
+    }
 }
 
 void ItemEntryScreen::chooseItem(int row)

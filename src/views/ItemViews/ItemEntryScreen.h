@@ -77,6 +77,9 @@ protected:
     /// Whether the panel shows the serial of an existing line in place of the item's own.
     virtual bool showsSerialOfLine() const { return true; }
 
+    /// The rows of a list for its tiles, which showTiles() shows. May throw a DatabaseError.
+    Rows listTiles(ItemQuery query) const;
+    void showTiles(Rows rows, const ItemQuery &query);
     /// Displays a list and forgets the filter chosen before. Says whether the statement succeeded.
     bool list(const ItemQuery &query, Listing listing);
     /// Makes the row the current item and loads the entry panel for it. May throw a DatabaseError.
@@ -93,6 +96,7 @@ private:
     void enterLine();
     /// Brings the tiles and the footer up to date with the document.
     void UpdateData();
+    QVariant tileLastPrice(const Row &item) const;
 
     RowModel m_items;
     RowModel m_categories{"Code", "Name", "Cnt", {"Logo", [](const Row &) { return QString(); }}};
@@ -110,5 +114,6 @@ private:
     QString m_searchText;
     bool m_onFirstPage = true;
     bool m_coversPrices = false;
+    bool m_tilesShowLastPrice = false;
     int m_columns = 0;
 };

@@ -22,12 +22,10 @@ void ListView::activate()
 void ListView::display(ItemQuery query, Listing listing)
 {
     query.withLastPrice = listing == Listing::Search;
-    // As on every entry screen, a tile shows no stock.
-    query.balance = ItemQuery::NoBalance;
     query.withDeleted = Edit && listing != Listing::Manufacturer;
-    const Rows found = listItems(database(), query, Order::Ord.Hdr);
+    const Rows found = listTiles(query);
     if (!found.isEmpty() || listing != Listing::Category)
-        items()->refill(found);
+        showTiles(found, query);
     if (listing == Listing::Letter)
         Refill();
 }

@@ -340,6 +340,27 @@ private slots:
         QVERIFY(refused());
     }
 
+    /// A tile reads the customer's last price as it is drawn, where its list asks for it.
+    void aTileShowsTheCustomersLastPrice()
+    {
+        TestApp app(smallCompany);
+        startDocument(app, "O", Screen::gridView);
+        app.tap("allitems");
+        QCOMPARE(app.text("Lstm/0/LblPrice0"), "آخر سعر للزبون 1.25");
+        QVERIFY(!app.shows("Lstm/1/LblPrice0"));
+        // Another document type of his holds no price of it.
+        startDocument(app, "R", Screen::gridView);
+        app.tap("allitems");
+        QVERIFY(!app.shows("Lstm/0/LblPrice0"));
+
+        // The list shows it for a search alone.
+        startDocument(app, "O", Screen::ListViewTab);
+        app.tap("Lst/0");
+        QVERIFY(!app.shows("Lstm/0/LblPrice0"));
+        app.type("TxtSearch", "شاي");
+        QCOMPARE(app.text("Lstm/0/LblPrice0"), "آخر سعر للزبون 1.25");
+    }
+
     void theListWalksTheCategoryTree()
     {
         TestApp app(smallCompany);
