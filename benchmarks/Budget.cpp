@@ -69,32 +69,44 @@ double referenceMs()
     static Database reference(":memory:");
     static const bool filled = [] {
         reference.execute(
-            "CREATE TABLE Items AS WITH RECURSIVE counting(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM "
-            "counting "
-            "WHERE n < 10000) SELECT n AS ItemCode, 'صنف رقم ' || n AS ItemName, n % 100 + 1 AS Category, "
-            "1 + n % 40 * 0.25 AS Price FROM counting");
+            "CREATE TABLE Items AS WITH RECURSIVE counting(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+            "FROM counting WHERE n < 10000) SELECT n AS ItemCode, 'صنف رقم ' || n AS ItemName, "
+            "n % 100 + 1 AS Category, 1 + n % 40 * 0.25 AS Price FROM counting");
         return true;
     }();
     benchmark::DoNotOptimize(filled);
-    QList<double> runs;
-    for (int run = 0; run < 7; ++run) {
-        runs.append(timed([] {
-            benchmark::DoNotOptimize(reference.rows(
-                "SELECT Category, count(*), sum(Price), max(ItemName) FROM Items GROUP BY Category"));
-        }));
+    // The fastest of three, timed apart from timed(), which a profiler may follow.
+    double fastest = std::numeric_limits<double>::max();
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(reference.rows(
+            "SELECT Category, count(*), sum(Price), max(ItemName) FROM Items GROUP BY Category"));
+        fastest = std::min(fastest, static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
-    return median(runs);
+    return fastest;
 }
 
 void measure(benchmark::State &state, double budgetMs, TestApp &app, const std::function<void()> &prepare,
              const std::function<void()> &action, const std::function<void()> &setup)
 {
+    // The machine's speed may change during a run, so each tap is also read against a reference work timed
+    // just after it.
+    QList<double> references;
+    const auto tapped = [&](QList<double> &ms, QList<double> &multiples) {
+        ms.append(timed(action));
+        references.append(referenceMs());
+        multiples.append(ms.last() / references.last());
+    };
+
     QStringList firsts;
     double slowestFirst = 0;
+    double slowestFirstMultiple = 0;
     for (const auto &[after, name] : {std::pair{After::Start, "a start"},
                                       {After::Download, "a download"},
                                       {After::ItemSave, "an item save"}}) {
         QList<double> rounds;
+        QList<double> multiples;
         for (int round = 0; round < firstRounds; ++round) {
             bringAbout(app, after);
             if (setup)
@@ -102,33 +114,33 @@ void measure(benchmark::State &state, double budgetMs, TestApp &app, const std::
             prepare();
             // A hand comes after the screen has done with what went before, such as a popped page.
             app.settle();
-            rounds.append(timed(action));
+            tapped(rounds, multiples);
         }
         slowestFirst = std::max(slowestFirst, median(rounds));
+        slowestFirstMultiple = std::max(slowestFirstMultiple, median(multiples));
         firsts.append(QStringLiteral("after %1 %2").arg(name, figure(median(rounds))));
     }
 
     QList<double> warm;
+    QList<double> warmMultiples;
     for ([[maybe_unused]] auto round : state) {
         prepare();
         app.settle();
-        const double ms = timed(action);
-        state.SetIterationTime(ms / 1e3);
-        warm.append(ms);
+        tapped(warm, warmMultiples);
+        state.SetIterationTime(warm.last() / 1e3);
     }
     const double slowestWarm = *std::ranges::max_element(warm);
-    const double reference = referenceMs();
-    const auto times = [reference](double ms) { return QString::number(ms / reference, 'f', 1) + "x"; };
+    const auto times = [](double multiple) { return QString::number(multiple, 'f', 1) + "x"; };
     const bool met = slowestFirst <= budgetMs && median(warm) <= budgetMs;
     judge(state, met,
           QStringLiteral(
               "budget %1 ms; first %2 ms (%3); warm %4 ms, slowest %5; as multiples of the reference "
-              "work (%6 ms): first %7, warm %8")
+              "work (%6 ms, the median of those timed after each tap): first %7, warm %8")
               .arg(budgetMs)
               .arg(figure(slowestFirst))
               .arg(firsts.join(", "))
-              .arg(figure(median(warm)), figure(slowestWarm), figure(reference), times(slowestFirst),
-                   times(median(warm))));
+              .arg(figure(median(warm)), figure(slowestWarm), figure(median(references)),
+                   times(slowestFirstMultiple), times(median(warmMultiples))));
 }
 
 void measureTap(benchmark::State &state, double budgetMs, TestApp &app, const QString &control,

@@ -14,7 +14,8 @@ void bringAbout(TestApp &app, After after);
 /// Times `action`, `prepare` running untimed before each round: first, as the median of three rounds after
 /// each of a start, a download and an item save, each followed by `setup`, which brings up the screen of the
 /// rounds again; then warm, in rounds that follow each other. The label gives both beside the budget, which
-/// holds only when the slowest of those medians does. It gives them as multiples of the reference work too.
+/// holds only when the slowest of those medians does. It gives them as multiples of the reference work too,
+/// each tap against the reference timed just after it.
 void measure(benchmark::State &state, double budgetMs, TestApp &app, const std::function<void()> &prepare,
              const std::function<void()> &action, const std::function<void()> &setup = {});
 
@@ -22,7 +23,7 @@ void measure(benchmark::State &state, double budgetMs, TestApp &app, const std::
 void measureTap(benchmark::State &state, double budgetMs, TestApp &app, const QString &control,
                 const std::function<void()> &prepare, const std::function<void()> &setup = {});
 
-/// The reference work, on a database of its own: the fastest of eleven grouped passes over a fixed table of
+/// The reference work, on a database of its own: the fastest of three grouped passes over a fixed table of
 /// 10,000 items.
 double referenceMs();
 

@@ -26,8 +26,7 @@ QString Row::text(const char *column) const
 
 double Row::number(const char *column) const
 {
-    const QVariant field = value(column);
-    return field.typeId() == QMetaType::QString ? toNumber(field.toString()) : field.toDouble();
+    return valueNumber(value(column));
 }
 
 int Row::integer(const char *column) const

@@ -45,13 +45,18 @@ QString lastPriceColumn(Database &db, const Header &document)
     return "ifnull((SELECT Price FROM LastPrices WHERE ItemCode = T.ItemCode), T.Price)";
 }
 
-QString selectItems(Database &db, const ItemQuery &query, const Header &document)
+/// What a list shows, and for one item also what its entry needs.
+enum class Columns { Listed, ForEntry };
+
+QString selectItems(Database &db, const ItemQuery &query, const Header &document, Columns columns)
 {
     keepItemsCurrent(db);
+    // A list reads thousands of rows at a keystroke: every column that it does not show costs.
     return QStringLiteral(
-               "SELECT ItemRow, ItemCode, ItemName, Price, Serial, OutofStock, Box, %1 AS Balance, "
-               "%2 AS LastPrice FROM ItemFacts T ")
-        .arg(balanceColumn(db, query.balance), query.withLastPrice ? lastPriceColumn(db, document) : "0");
+               "SELECT ItemRow, ItemCode, ItemName, Price, Serial, %1%2 AS Balance, %3 AS LastPrice "
+               "FROM ItemFacts T ")
+        .arg(columns == Columns::ForEntry ? "OutofStock, Box, " : "", balanceColumn(db, query.balance),
+             query.withLastPrice ? lastPriceColumn(db, document) : "0");
 }
 
 } // namespace
@@ -117,7 +122,7 @@ QString listing(const ItemQuery &query, Values &values)
 Rows listItems(Database &db, const ItemQuery &query, const Header &document)
 {
     Values values;
-    const QString sql = selectItems(db, query, document) + listing(query, values);
+    const QString sql = selectItems(db, query, document, Columns::Listed) + listing(query, values);
     return db.rows(sql, values);
 }
 
@@ -127,7 +132,8 @@ QList<double> listItemCodes(Database &db, const ItemQuery &query)
     Values values;
     const QString sql = "SELECT ItemCode FROM ItemFacts T " + listing(query, values);
     QList<double> codes;
-    db.forEach(sql, values, [&](const Row &item) { codes.append(item.number("ItemCode")); });
+    for (const QVariant &code : db.column(sql, values))
+        codes.append(valueNumber(code));
     return codes;
 }
 
@@ -141,7 +147,7 @@ bool prepareEntryLists(Database &db)
 
 Row findItem(Database &db, double code, const Header &document)
 {
-    const QString select = selectItems(db, {.balance = ItemQuery::LocalStock}, document);
+    const QString select = selectItems(db, {.balance = ItemQuery::LocalStock}, document, Columns::ForEntry);
     return db.rows(select + "WHERE ItemCode = ? ORDER BY ItemRow DESC", {code}).value(0);
 }
 

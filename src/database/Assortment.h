@@ -34,8 +34,8 @@ struct ItemQuery {
     bool withDeleted = false;
 };
 
-/// Rows of ItemRow (the rowid in Item), ItemCode, ItemName, Price, Serial, OutofStock, Box, Balance and
-/// LastPrice: what the document's customer paid in his latest document of its type, else the item's Price.
+/// Rows of ItemRow (the rowid in Item), ItemCode, ItemName, Price, Serial, Balance and LastPrice: what the
+/// document's customer paid in his latest document of its type, else the item's Price.
 Rows listItems(Database &db, const ItemQuery &query, const Header &document);
 /// The codes of the items that the query lists, in its order; its balance and last price are left out.
 QList<double> listItemCodes(Database &db, const ItemQuery &query);
@@ -44,7 +44,8 @@ QList<double> listItemCodes(Database &db, const ItemQuery &query);
 /// copy of the items, then the local stock. Says whether there is more to do.
 bool prepareEntryLists(Database &db);
 
-/// Such a row with the local stock, for any item, in the assortment or not. Empty for an unknown code.
+/// Such a row, with OutofStock and Box too, and with the local stock, for any item, in the assortment or not.
+/// Empty for an unknown code.
 Row findItem(Database &db, double code, const Header &document);
 
 /// The price that an entry screen proposes for an item without a line: its LastPrice, or its own Price when

@@ -175,6 +175,19 @@ void Database::forEach(const QString &sql, const Values &values,
     prepare(sql).forEach(values, visit);
 }
 
+QVariantList Database::column(const QString &sql, const Values &values)
+{
+    Statement statement = prepare(sql);
+    QVariantList found;
+    translatingErrors([&] {
+        const auto reset = qScopeGuard([&] { statement.m_statement->tryReset(); });
+        statement.bind(values);
+        while (statement.m_statement->executeStep())
+            found.append(columnValue(statement.m_statement->getColumn(0)));
+    });
+    return found;
+}
+
 QVariant Database::value(const QString &sql, const Values &values)
 {
     return rows(sql, values).value(0).values().value(0);

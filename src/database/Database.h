@@ -63,6 +63,8 @@ public:
     Rows rows(const QString &sql, const Values &values = {});
     /// Visits the rows without keeping them.
     void forEach(const QString &sql, const Values &values, const std::function<void(const Row &)> &visit);
+    /// The first column of every row, for long lists that need no Row for each.
+    QVariantList column(const QString &sql, const Values &values = {});
     /// The first column of the first row; NULL when there is no row.
     QVariant value(const QString &sql, const Values &values = {});
 

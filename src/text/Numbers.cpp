@@ -57,6 +57,11 @@ QString valueText(const QVariant &value)
     return value.typeId() == QMetaType::Double ? numberText(value.toDouble()) : value.toString();
 }
 
+double valueNumber(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QString ? toNumber(value.toString()) : value.toDouble();
+}
+
 double toNumber(QStringView text)
 {
     text = text.trimmed();

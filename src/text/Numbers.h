@@ -15,6 +15,9 @@ QString numberText(double number);
 /// A database value as uploads and labels write it: numbers by numberText(), NULL as "null".
 QString valueText(const QVariant &value);
 
+/// A database value as a number: text as toNumber() reads it, NULL as 0.
+double valueNumber(const QVariant &value);
+
 /// Blanks around the text are ignored, an empty text is 0, and anything that is no number is unsetNumber.
 /// Arabic-Indic digits are digits, and the Arabic decimal sign is the point.
 double toNumber(QStringView text);

@@ -210,9 +210,13 @@ void ItemEntryScreen::setCurrentItem(const Row &row)
 
 void ItemEntryScreen::displayItem(const Row &row)
 {
-    setCurrentItem(row);
     // Read again: not every list's rows carry the last price.
-    const Row item = findItem(database(), Code, Order::Ord.Hdr);
+    displayItem(row, findItem(database(), row.number("ItemCode"), Order::Ord.Hdr));
+}
+
+void ItemEntryScreen::displayItem(const Row &row, const Row &item)
+{
+    setCurrentItem(row);
     StockTrans values{.ItemCode = Code,
                       .ItemName = item.text("ItemName"),
                       .QTY = 0,

@@ -81,6 +81,8 @@ protected:
     bool list(const ItemQuery &query, Listing listing);
     /// Makes the row the current item and loads the entry panel for it. May throw a DatabaseError.
     void displayItem(const Row &row);
+    /// The same, for an item already read whole, with its stock and last price.
+    void displayItem(const Row &row, const Row &item);
     void setSearchText(const QString &text);
     void setCurrentItem(const Row &row);
     /// Reads a column of Settings; a count below 1 stands for the default.

@@ -59,7 +59,7 @@ void ItemView::DisplayNewItem()
     else
         items()->setRow(0, card);
     items()->setCurrentRow(0);
-    displayItem(card);
+    displayItem(card, card);
     // The search's own result leaves the box alone, so that a longer code can still be typed.
     if (!std::exchange(m_showsSearch, false))
         setSearchText({});
