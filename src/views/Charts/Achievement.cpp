@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::array every = {Achieved::QuantityWithBonus, Achieved::Value, Achieved::Quantity,
-                              Achieved::ValueOfAll};
+/// What the reports show when they open; a filter's sums are made when it is first chosen.
+constexpr std::array shownFirst = {Achieved::QuantityWithBonus, Achieved::Value};
 
 QString tableOf(Achieved achieved)
 {
@@ -43,7 +43,7 @@ QString achievedPerItem(Database &db, Achieved achieved)
 bool prepareAchievements(Database &db)
 {
     const QVariantList version = versionOf(db);
-    for (const Achieved achieved : every) {
+    for (const Achieved achieved : shownFirst) {
         if (db.tempVersion(tableOf(achieved)) != version) {
             keepCurrent(db, tableOf(achieved), version, queryOf(achieved));
             return true;

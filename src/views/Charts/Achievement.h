@@ -21,5 +21,6 @@ enum class Achieved {
 /// the reports are opened again and again, and summing every line takes longer than the rest of a report.
 QString achievedPerItem(Database &db, Achieved achieved);
 
-/// Makes the next of those tables that the documents have left out of date; false when none is.
+/// Makes the next of the tables that the reports show first, if the documents have left it out of date;
+/// false when none is.
 bool prepareAchievements(Database &db);
