@@ -8,6 +8,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -114,14 +116,53 @@ void Statement::forEach(const Values &values, const std::function<void(const Row
         for (int i = 0; i < count; ++i)
             columns.append(m_statement->getColumnName(i));
 
+        // A column reads whichever row the statement stands on, so each is made once, on the first row.
+        std::vector<SQLite::Column> readers;
         while (m_statement->executeStep()) {
+            for (int i = static_cast<int>(readers.size()); i < count; ++i)
+                readers.push_back(m_statement->getColumn(i));
             QVariantList fields;
             fields.reserve(count);
-            for (int i = 0; i < count; ++i)
-                fields.append(columnValue(m_statement->getColumn(i)));
+            for (const SQLite::Column &reader : readers)
+                fields.append(columnValue(reader));
             visit(Row(columns, std::move(fields)));
         }
     });
+}
+
+bool sortsBefore(const QVariant &first, const QVariant &second)
+{
+    const auto rank = [](const QVariant &value) {
+        if (value.isNull())
+            return 0;
+        switch (value.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            return 1;
+        case QMetaType::QString:
+            return 2;
+        default:
+            return 3;
+        }
+    };
+    if (rank(first) != rank(second))
+        return rank(first) < rank(second);
+    // Wide enough for every 64-bit integer and every double.
+    const auto wide = [](const QVariant &number) -> long double {
+        if (number.typeId() == QMetaType::LongLong)
+            return static_cast<long double>(number.toLongLong());
+        return number.toDouble();
+    };
+    switch (rank(first)) {
+    case 1:
+        return wide(first) < wide(second);
+    case 2:
+        return first.toString().toUtf8() < second.toString().toUtf8();
+    case 3:
+        return first.toByteArray() < second.toByteArray();
+    default:
+        return false;
+    }
 }
 
 Database::Database(const QString &path, Access access) : m_fileRevision(nextRevision())
@@ -182,8 +223,12 @@ QVariantList Database::column(const QString &sql, const Values &values)
     translatingErrors([&] {
         const auto reset = qScopeGuard([&] { statement.m_statement->tryReset(); });
         statement.bind(values);
-        while (statement.m_statement->executeStep())
-            found.append(columnValue(statement.m_statement->getColumn(0)));
+        std::optional<SQLite::Column> reader;
+        while (statement.m_statement->executeStep()) {
+            if (!reader)
+                reader.emplace(statement.m_statement->getColumn(0));
+            found.append(columnValue(*reader));
+        }
     });
     return found;
 }

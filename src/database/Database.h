@@ -119,5 +119,9 @@ private:
     std::unique_ptr<SQLite::Database> m_connection;
 };
 
+/// Whether ORDER BY puts the first of two values that a query read before the second: NULL, then numbers by
+/// value, then text by its bytes, then blobs.
+bool sortsBefore(const QVariant &first, const QVariant &second);
+
 /// The application's shared connection. Throws when the file could not be opened.
 Database &database();

@@ -50,7 +50,8 @@ bool copyItems(Database &db, int limit)
     if (changes.isWhole || copied.isEmpty()) {
         db.execute("DROP TABLE IF EXISTS temp.ItemFacts");
         db.execute("CREATE TEMP TABLE ItemFacts AS " + facts + "LIMIT 0");
-        db.execute("CREATE INDEX temp.ItemFactsByCode ON ItemFacts (ItemCode)");
+        // Of a code that stands twice the later row counts, so ItemRow orders each code's entries.
+        db.execute("CREATE INDEX temp.ItemFactsByCode ON ItemFacts (ItemCode, ItemRow)");
         last = 0;
     } else {
         if (isReassigned)

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 /// A list of codes as one bound value, for json_each().
@@ -24,11 +26,14 @@ QString lineQuery(Database &db, const QString &type, ItemDetails details)
     if (type == DocumentType::Receipt)
         return "SELECT * FROM TblTransactions " + chosen + " ORDER BY rowid";
 
+    // In the order of the file: each document's lines are then put in the order of their numbers, which costs
+    // less than having SQLite sort them all.
     const QString sql = R"(
         SELECT Code, Type, L.ItemCode, QTY, Bonos, L.Price, Price2, Equivalance, Remarks, %1 AS ItemName,
-               %2 AS BarCode, iif(Price2 * Equivalance, ifnull(QTY, 0) + Price2 * Equivalance, QTY) AS WholeQTY
+               %2 AS BarCode, iif(Price2 * Equivalance, ifnull(QTY, 0) + Price2 * Equivalance, QTY) AS WholeQTY,
+               LiNumber
         FROM StockTransactions L %3
-        %4 ORDER BY LiNumber, L.rowid)";
+        %4 ORDER BY L.rowid)";
     if (details == ItemDetails::None)
         return sql.arg("NULL", "NULL", "", chosen);
 
@@ -40,6 +45,18 @@ QString lineQuery(Database &db, const QString &type, ItemDetails details)
                    R"(LEFT JOIN ItemFacts I
             ON I.rowid = (SELECT rowid FROM ItemFacts WHERE ItemCode = L.ItemCode ORDER BY ItemRow DESC LIMIT 1))",
                    chosen);
+}
+
+/// As ORDER BY LiNumber, rowid orders the lines that the file gives in the order of their rowids.
+void sortByNumber(Rows &lines)
+{
+    if (lines.isEmpty())
+        return;
+    const qsizetype place = lines.first().indexOf("LiNumber");
+    const auto number = [place](const Row &line) -> const QVariant & { return line.values().at(place); };
+    // They are mostly stored in that order already.
+    if (!std::ranges::is_sorted(lines, sortsBefore, number))
+        std::ranges::stable_sort(lines, sortsBefore, number);
 }
 
 /// What the salesman entered, without what is looked up in other tables. The customer's code is left out: it
@@ -63,13 +80,17 @@ OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<in
                                ItemDetails details)
 {
     QHash<int, OutgoingDocument> found;
+    // Of a customer who stands twice the later row counts; only the customers of these documents are grouped.
     db.forEach(R"(
         SELECT H.*, C.Name, C.Telephone, C.Address,
                (SELECT Name FROM WareHouses WHERE Code = H.Warehouse2) AS WarehouseName
         FROM Header H
-        LEFT JOIN (SELECT Code, Name, Telephone, Address, max(rowid) FROM Customers GROUP BY Code) C
+        LEFT JOIN (SELECT Code, Name, Telephone, Address, max(rowid) FROM Customers
+                   WHERE Code IN (SELECT CAST(Customer AS INTEGER) FROM Header
+                                  WHERE Type = ?1 AND Code IN (SELECT value FROM json_each(?2)) AND Status = ?3)
+                   GROUP BY Code) C
                ON C.Code = CAST(H.Customer AS INTEGER)
-        WHERE H.Type = ? AND H.Code IN (SELECT value FROM json_each(?)) AND H.Status = ? ORDER BY H.rowid)",
+        WHERE H.Type = ?1 AND H.Code IN (SELECT value FROM json_each(?2)) AND H.Status = ?3 ORDER BY H.rowid)",
                {type, jsonList(codes), DocumentStatus::Unsent},
                [&](const Row &header) { found[header.integer("Code")].header = header; });
     db.forEach(lineQuery(db, type, details), {type, jsonList(codes)}, [&](const Row &line) {
@@ -79,8 +100,11 @@ OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<in
 
     OutgoingDocuments documents;
     for (const int code : codes) {
-        if (found.contains(code))
+        if (found.contains(code)) {
             documents.append(found.take(code));
+            if (type != DocumentType::Receipt)
+                sortByNumber(documents.last().lines);
+        }
     }
     return documents;
 }

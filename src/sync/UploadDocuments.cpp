@@ -6,12 +6,24 @@
 
 namespace {
 
+/// The tags of an element, made once for all the rows.
+struct Element {
+    Element(const char *name)
+        : opening(QStringLiteral("<%1>").arg(QLatin1StringView(name))),
+          closing(QStringLiteral("</%1>").arg(QLatin1StringView(name)))
+    {
+    }
+
+    QString opening;
+    QString closing;
+};
+
 /// An element, and the column that fills it.
 struct Field {
     Field(const char *element) : Field(element, element) {}
     Field(const char *element, const char *column) : element(element), column(column) {}
 
-    const char *element;
+    Element element;
     const char *column;
 };
 
@@ -20,8 +32,8 @@ using Fields = QList<Field>;
 struct Variant {
     /// Stands before the root's start tag and before its end tag.
     QString blank;
-    const char *root;
-    const char *entry;
+    Element root;
+    Element entry;
     Fields fields;
     Fields lineFields;
 };
@@ -71,38 +83,47 @@ Variant variantOf(const QString &type)
     return variants.value(type, goods);
 }
 
-void writeTag(QString &xml, QLatin1StringView opening, const char *name)
+/// As valueText() and xmlText() write it, without copying the value; numbers need no escaping.
+void writeValue(TextBuilder &xml, const QVariant &value)
 {
-    xml.append(opening).append(QLatin1StringView(name)).append(u'>');
-}
-
-void open(QString &xml, const char *name)
-{
-    writeTag(xml, QLatin1StringView("<"), name);
-}
-
-void close(QString &xml, const char *name)
-{
-    writeTag(xml, QLatin1StringView("</"), name);
-}
-
-void writeValue(QString &xml, const QVariant &value)
-{
-    // Numbers need no escaping.
-    const int type = value.typeId();
-    if (type == QMetaType::Double || type == QMetaType::LongLong || type == QMetaType::Int)
-        xml += valueText(value);
-    else
-        xml += xmlText(valueText(value));
-}
-
-void writeFields(QString &xml, const Fields &fields, const Row &row)
-{
-    for (const Field &field : fields) {
-        open(xml, field.element);
-        writeValue(xml, row.value(field.column));
-        close(xml, field.element);
+    if (value.isNull()) {
+        xml.append(QLatin1StringView("null"));
+        return;
     }
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        appendNumberText(xml, value.toDouble());
+        break;
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        appendWholeNumberText(xml, value.toLongLong());
+        break;
+    case QMetaType::QString:
+        appendXmlText(xml, *static_cast<const QString *>(value.constData()));
+        break;
+    default:
+        appendXmlText(xml, valueText(value));
+    }
+}
+
+/// The value at a place of Row::indexOf(): a column that the row lacks is NULL.
+const QVariant &valueAt(const Row &row, qsizetype place)
+{
+    static const QVariant null;
+    return place < 0 ? null : row.values().at(place);
+}
+
+void writeField(TextBuilder &xml, const Field &field, const QVariant &value)
+{
+    xml.append(field.element.opening);
+    writeValue(xml, value);
+    xml.append(field.element.closing);
+}
+
+void writeFields(TextBuilder &xml, const Fields &fields, const Row &row)
+{
+    for (const Field &field : fields)
+        writeField(xml, field, valueAt(row, row.indexOf(field.column)));
 }
 
 /// The lines of a query share their columns, so the place of each field is looked up once.
@@ -110,7 +131,7 @@ class LineWriter {
 public:
     explicit LineWriter(const Fields &fields) : m_fields(fields) {}
 
-    void write(QString &xml, const Row &line)
+    void write(TextBuilder &xml, const Row &line)
     {
         if (!line.columns().isSharedWith(m_columns)) {
             m_columns = line.columns();
@@ -118,12 +139,8 @@ public:
             for (const Field &field : m_fields)
                 m_places.append(line.indexOf(field.column));
         }
-        const QVariantList &values = line.values();
-        for (qsizetype i = 0; i < m_fields.size(); ++i) {
-            open(xml, m_fields[i].element);
-            writeValue(xml, values.value(m_places[i]));
-            close(xml, m_fields[i].element);
-        }
+        for (qsizetype i = 0; i < m_fields.size(); ++i)
+            writeField(xml, m_fields[i], valueAt(line, m_places[i]));
     }
 
 private:
@@ -135,8 +152,9 @@ private:
 QString build(const Variant &variant, const OutgoingDocuments &entries, int device,
               const QString &warehouse = {})
 {
-    QString xml = variant.blank;
-    open(xml, variant.root);
+    TextBuilder xml;
+    xml.append(variant.blank);
+    xml.append(variant.root.opening);
     LineWriter lines(variant.lineFields);
     for (const OutgoingDocument &entry : entries) {
         Row header = entry.header;
@@ -144,18 +162,18 @@ QString build(const Variant &variant, const OutgoingDocuments &entries, int devi
         header.set("PickedWarehouse", warehouse);
         header.set("Zero", 0);
 
-        open(xml, variant.entry);
+        xml.append(variant.entry.opening);
         writeFields(xml, variant.fields, header);
         for (const Row &line : entry.lines) {
-            open(xml, "Item");
+            xml.append(QLatin1StringView("<Item>"));
             lines.write(xml, line);
-            close(xml, "Item");
+            xml.append(QLatin1StringView("</Item>"));
         }
-        close(xml, variant.entry);
+        xml.append(variant.entry.closing);
     }
-    xml += variant.blank;
-    close(xml, variant.root);
-    return xml;
+    xml.append(variant.blank);
+    xml.append(variant.root.closing);
+    return xml.take();
 }
 
 OutgoingDocuments withoutLines(const Rows &rows)

@@ -50,6 +50,20 @@ QString numberText(double number)
     return QString::number(number, 'e', QLocale::FloatingPointShortest).replace("e-0", "e-");
 }
 
+void appendNumberText(TextBuilder &text, double number)
+{
+    if (std::abs(number) < 0x1p53 && std::trunc(number) == number)
+        appendWholeNumberText(text, static_cast<qint64>(number));
+    else
+        text.append(numberText(number));
+}
+
+void appendWholeNumberText(TextBuilder &text, qint64 number)
+{
+    Digits digits;
+    text.append(QLatin1StringView(digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr));
+}
+
 QString valueText(const QVariant &value)
 {
     if (value.isNull())

@@ -1,6 +1,8 @@
 // How numbers are written, read and cut. All text here is in Western digits, whatever the locale.
 #pragma once
 
+#include "TextBuilder.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -11,6 +13,10 @@ inline constexpr double unsetNumber = std::numeric_limits<double>::quiet_NaN();
 
 /// The shortest text that reads back as the same number: "5", "2.5", "NaN", "1e+21".
 QString numberText(double number);
+/// Appends numberText(number), without making a string for a whole number.
+void appendNumberText(TextBuilder &text, double number);
+/// Appends the number in decimal digits, as QString::number() writes it.
+void appendWholeNumberText(TextBuilder &text, qint64 number);
 
 /// A database value as uploads and labels write it: numbers by numberText(), NULL as "null".
 QString valueText(const QVariant &value);

@@ -1,33 +1,50 @@
 #include "XmlText.h"
 
+#include <array>
+
 namespace {
 
-bool isXmlCharacter(QChar character)
+constexpr std::array<bool, 128> plainAscii = [] {
+    std::array<bool, 128> plain{};
+    for (char16_t code = u' '; code < 128; ++code)
+        plain[code] = code != u'&' && code != u'<' && code != u'>';
+    plain[u'\t'] = plain[u'\n'] = plain[u'\r'] = true;
+    return plain;
+}();
+
+/// Whether XML carries the character as it is: no markup, no surrogate and no character that XML forbids.
+bool standsAsItIs(char16_t code)
 {
-    const char16_t code = character.unicode();
-    if (code < u' ')
-        return code == u'\t' || code == u'\n' || code == u'\r';
-    return !character.isSurrogate() && code < 0xFFFE;
+    return code < 128 ? plainAscii[code] : code < 0xD800 || (code >= 0xE000 && code < 0xFFFE);
 }
 
 } // namespace
 
 QString xmlText(QStringView text)
 {
-    QString escaped;
-    escaped.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar character = text[i];
-        if (character == u'&')
-            escaped += u"&amp;";
-        else if (character == u'<')
-            escaped += u"&lt;";
-        else if (character == u'>')
-            escaped += u"&gt;";
-        else if (isXmlCharacter(character))
-            escaped += character;
-        else if (character.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            escaped += text.sliced(i++, 2);
+    TextBuilder escaped;
+    appendXmlText(escaped, text);
+    return escaped.take();
+}
+
+void appendXmlText(TextBuilder &xml, QStringView text)
+{
+    // Most text needs nothing, so it is copied in runs.
+    const char16_t *const end = text.utf16() + text.size();
+    const char16_t *run = text.utf16();
+    for (const char16_t *at = run; at != end; ++at) {
+        if (standsAsItIs(*at))
+            continue;
+        xml.append(QStringView(run, at));
+        if (*at == u'&')
+            xml.append(QLatin1StringView("&amp;"));
+        else if (*at == u'<')
+            xml.append(QLatin1StringView("&lt;"));
+        else if (*at == u'>')
+            xml.append(QLatin1StringView("&gt;"));
+        else if (QChar::isHighSurrogate(*at) && at + 1 != end && QChar::isLowSurrogate(at[1]))
+            xml.append(QStringView(at++, 2));
+        run = at + 1;
     }
-    return escaped;
+    xml.append(QStringView(run, end));
 }

@@ -35,6 +35,21 @@ private slots:
         QCOMPARE(data.query("SELECT * FROM ItemQTY"), "1");
     }
 
+    void valuesSortAsTheDatabaseSortsThem()
+    {
+        TestData data;
+        data.sql(R"(CREATE TEMP TABLE Mixed (Number INTEGER);
+            INSERT INTO Mixed VALUES (3), ('b'), (NULL), (2.5), (X'00'), (-1), ('é'), (9007199254740993),
+                (9007199254740992.0), ('a'), ('ab'), (X''), (2), (NULL), (3.0), ('z'), ('10'), ('x'))");
+        Rows stored = database().rows("SELECT rowid, Number FROM Mixed ORDER BY rowid");
+        std::ranges::stable_sort(stored, sortsBefore, [](const Row &row) { return row.value("Number"); });
+        QString sorted;
+        for (const Row &row : stored)
+            sorted += row.text("rowid") + ' ';
+        QCOMPARE(sorted, data.query("SELECT group_concat(rowid, ' ') || ' ' FROM (SELECT rowid FROM Mixed "
+                                    "ORDER BY Number, rowid)"));
+    }
+
     void everyWriterMovesTheRevision()
     {
         TestData data;

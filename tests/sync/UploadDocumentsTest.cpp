@@ -98,6 +98,41 @@ private slots:
         QVERIFY(data.document("O").contains("<Tel>null</Tel><Address>null</Address>"));
     }
 
+    void severalDocumentsInTheOrderAsked()
+    {
+        // Lines are written by their number, whatever order they were stored in; documents in the order
+        // asked.
+        Stored data;
+        const QString five = data.document("O").sliced(9);
+        database().insert("Header", {6,   "O", 8, "11/03/2026",       "ز😀", "10:00:00", 0,          1, 1, 1,
+                                     "ب", 1,   0, QString(3000, 'F'), 0,    0,          "10:05:00", 0, 0, 1,
+                                     {}});
+        database().insert("StockTransactions",
+                          {6, "O", 2, 1e15, 0.5, 0.1 + 0.2, {}, 0, 0, 2, 0, 0, 0, {}, 0});
+        database().insert("StockTransactions", {5, "O", 1, 4, 0, 2, "بعد", 0, 0, 3, 0, 0, 0, {}, 0});
+        database().insert("StockTransactions", {6, "O", 1, 7, 0, 1.25, "<😀>", 0, 0, 1, 0, 0, 0, {}, 0});
+        QCOMPARE(
+            documentsUpload(database(), "O", {6, 5}, "3").document,
+            " <Header><Order><Code>6</Code><Type>O</Type><CustomerCode>8</CustomerCode><CustomerName>ب</"
+            "CustomerName><Dat>11/03/2026</Dat><Remarks>ز😀</Remarks><Device>4</Device><Tim>10:00:00</Tim>"
+            "<Sign>" +
+                QString(3000, 'F') +
+                "</Sign><WareHouse>3</WareHouse><Result>0</Result><Tel>null</Tel><Address>null</Address>"
+                "<Discount>0</Discount><Edit>0</Edit><XLoc>0</XLoc><YLoc>0</YLoc><Warehouse2>null</"
+                "Warehouse2>"
+                "<Item><Code>6</Code><Type>O</Type><ItemCode>1</ItemCode><ItemName>ملح &amp; فلفل</"
+                "ItemName><QTY>7</QTY><Bonos>0</Bonos><Price>1.25</Price><Price2>0</Price2><Equivalance>0</"
+                "Equivalance><Remarks>&lt;😀&gt;</Remarks></Item>"
+                "<Item><Code>6</Code><Type>O</Type><ItemCode>2</ItemCode><ItemName>null</ItemName>"
+                "<QTY>1000000000000000</QTY><Bonos>0.5</Bonos><Price>0.30000000000000004</Price><Price2>0</"
+                "Price2><Equivalance>0</Equivalance><Remarks>null</Remarks></Item></Order>" +
+                QString(five).replace(
+                    "</Item></Order>",
+                    "</Item><Item><Code>5</Code><Type>O</Type><ItemCode>1</ItemCode><ItemName>ملح &amp; "
+                    "فلفل</ItemName><QTY>4</QTY><Bonos>0</Bonos><Price>2</Price><Price2>0</Price2>"
+                    "<Equivalance>0</Equivalance><Remarks>بعد</Remarks></Item></Order>"));
+    }
+
     void customersAndPhotographs()
     {
         Stored data;

@@ -11,12 +11,28 @@ class TextTest : public QObject {
 private slots:
     void numbersAreWrittenShortest()
     {
-        const std::pair<double, QString> cases[] = {
-            {5, "5"},          {2.5, "2.5"},   {-0.0, "0"},          {2500000001, "2500000001"},
-            {1e21, "1e+21"},   {1e-7, "1e-7"}, {unsetNumber, "NaN"}, {0.1 + 0.2, "0.30000000000000004"},
-            {1e-6, "0.000001"}};
-        for (const auto &[number, text] : cases)
+        const std::pair<double, QString> cases[] = {{5, "5"},
+                                                    {2.5, "2.5"},
+                                                    {-0.0, "0"},
+                                                    {2500000001, "2500000001"},
+                                                    {1e21, "1e+21"},
+                                                    {1e-7, "1e-7"},
+                                                    {unsetNumber, "NaN"},
+                                                    {0.1 + 0.2, "0.30000000000000004"},
+                                                    {1e-6, "0.000001"},
+                                                    {0x1p53, "9007199254740992"},
+                                                    {-0x1p53 + 1, "-9007199254740991"},
+                                                    {-7, "-7"}};
+        for (const auto &[number, text] : cases) {
             QCOMPARE(numberText(number), text);
+            TextBuilder appended;
+            appended.append(QLatin1StringView("x"));
+            appendNumberText(appended, number);
+            QCOMPARE(appended.take(), "x" + text);
+        }
+        TextBuilder whole;
+        appendWholeNumberText(whole, std::numeric_limits<qint64>::min());
+        QCOMPARE(whole.take(), QString::number(std::numeric_limits<qint64>::min()));
     }
 
     void cuttingDropsNoiseAndNeverRounds()
@@ -90,6 +106,11 @@ private slots:
     void xmlTextEscapesAndDropsWhatXmlCannotCarry()
     {
         QCOMPARE(xmlText(QString("a&<b>\"\n\x01ز😀") + QChar(0xD800)), "a&amp;&lt;b&gt;\"\nز😀");
+        TextBuilder xml;
+        xml.append(QStringView(u"<a>"));
+        appendXmlText(xml, QString("\tx") + QChar(0xFFFE) + 'y' + QChar(0xDC00) + QChar(0xE000) + "z&");
+        QCOMPARE(xml.take(), QString("<a>\txy") + QChar(0xE000) + "z&amp;");
+        QCOMPARE(xml.take(), "");
     }
 };
 

@@ -190,6 +190,8 @@ bool ItemEntryScreen::list(const ItemQuery &query, Listing listing)
 
 void ItemEntryScreen::display(ItemQuery query, Listing)
 {
+    // A tile shows no stock: the entry panel reads the chosen item's own, so thousands of rows need not.
+    query.balance = ItemQuery::NoBalance;
     m_items.refill(listItems(database(), query, Order::Ord.Hdr));
 }
 

@@ -22,6 +22,8 @@ void ListView::activate()
 void ListView::display(ItemQuery query, Listing listing)
 {
     query.withLastPrice = listing == Listing::Search;
+    // As on every entry screen, a tile shows no stock.
+    query.balance = ItemQuery::NoBalance;
     query.withDeleted = Edit && listing != Listing::Manufacturer;
     const Rows found = listItems(database(), query, Order::Ord.Hdr);
     if (!found.isEmpty() || listing != Listing::Category)
@@ -60,7 +62,8 @@ void ListView::fillSubCateg(const Rows &path)
                                               {path.isEmpty() ? topLevelParent : path.last().value("Code")});
         m_path = path;
         m_showsLeaf = children.isEmpty() && !path.isEmpty();
-        categories()->setRows(m_showsLeaf ? path.last(1) : children);
+        // In place: a letter shows the top level again, which is mostly the one already drawn.
+        categories()->refill(m_showsLeaf ? path.last(1) : children);
         categories()->setCurrentRow(m_showsLeaf ? 0 : -1);
         emit levelChanged();
     } catch (const DatabaseError &error) {
