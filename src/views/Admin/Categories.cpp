@@ -22,5 +22,6 @@ void Categories::update() const
 
 void Categories::stored()
 {
+    RecordEditor::stored();
     tryRead([] { refreshItemFilters(database()); });
 }

@@ -42,8 +42,11 @@ void Items::save()
         Messages::showFailure(tr("السعر يجب أن يكون رقماً."));
     else if (isNew() && m_categories.currentRow() < 0)
         Messages::showFailure(tr("اختر فئة للصنف أولاً."));
-    else
+    else {
+        m_revisionBeforeSave = database().revision({"Item"});
+        m_isRecounted = false;
         RecordEditor::save();
+    }
 }
 
 void Items::activate()
@@ -56,7 +59,9 @@ void Items::activate()
 Rows Items::read() const
 {
     keepItemsCurrent(database());
-    return database().rows("SELECT ItemCode AS Code, ItemName AS Name FROM ItemFacts ORDER BY ItemRow");
+    m_listedRevision = database().revision({"Item"});
+    return database().rows(
+        "SELECT ItemRow, ItemCode AS Code, ItemName AS Name FROM ItemFacts ORDER BY ItemRow");
 }
 
 void Items::load(const Row &listed)
@@ -93,20 +98,24 @@ void Items::insert() const
                        {m_code, m_name, typedNumber(m_price), m_picture, m_categories.current().value("Code"),
                         m_isOn, NoParentMark, barCode()});
     database().insert("SalesManItemTarget", {1, m_code, 0, 0, 0, 0, 0, 0, 0, 0});
+    m_isRecounted = true;
 }
 
 void Items::update() const
 {
+    // Item has no index, and its rows lie among their pictures: its copy finds them.
+    keepItemsCurrent(database());
     database().execute(
         "UPDATE Item SET Active = ?, ItemName = ?, Price = ?, ItemDescription = '', Picture = ?, "
-        "BarCode = ?, Unit = 1 WHERE ItemCode = ?",
+        "BarCode = ?, Unit = 1 WHERE rowid IN (SELECT ItemRow FROM ItemFacts WHERE ItemCode = ?)",
         {m_isOn, m_name, typedNumber(m_price), m_picture, barCode(), m_code});
     // An item that stays in its category keeps its place in the category tree.
-    if (m_categories.currentRow() >= 0) {
+    m_isRecounted =
+        m_categories.currentRow() >= 0 &&
         database().execute("UPDATE Item SET Category = :category, Parent1 = :category "
-                           "WHERE ItemCode = :code AND Category IS NOT :category",
-                           {m_categories.current().value("Code"), m_code});
-    }
+                           "WHERE rowid IN (SELECT ItemRow FROM ItemFacts WHERE ItemCode = :code) "
+                           "AND Category IS NOT :category",
+                           {m_categories.current().value("Code"), m_code}) > 0;
 }
 
 void Items::usePicture(const QUrl &file)
@@ -115,7 +124,45 @@ void Items::usePicture(const QUrl &file)
     emit detailsChanged();
 }
 
+bool Items::relistSaved()
+{
+    Database &db = database();
+    if (m_revisionBeforeSave != m_listedRevision)
+        return false;
+    keepItemsCurrent(db);
+    const Rows &listed = this->listed();
+    const QVariant after = listed.isEmpty() ? QVariant(0) : listed.last().value("ItemRow");
+    const Rows saved = db.rows(
+        QStringLiteral(
+            "SELECT ItemRow, ItemCode AS Code, ItemName AS Name FROM ItemFacts WHERE %1 ORDER BY ItemRow")
+            .arg(isNew() ? "ItemRow > ?" : "ItemCode = ?"),
+        {isNew() ? after : QVariant(m_code)});
+    if (isNew() && saved.isEmpty())
+        return false;
+    for (const Row &row : saved) {
+        if (isNew()) {
+            rows()->append(row);
+            continue;
+        }
+        // The list is in the order of ItemRow.
+        const auto found =
+            std::ranges::lower_bound(listed, row.number("ItemRow"), {},
+                                     [](const Row &listedRow) { return listedRow.number("ItemRow"); });
+        if (found == listed.end() || found->number("ItemRow") != row.number("ItemRow"))
+            return false;
+        rows()->setRow(static_cast<int>(found - listed.begin()), row);
+    }
+    m_listedRevision = db.revision({"Item"});
+    return true;
+}
+
 void Items::stored()
 {
-    tryRead([] { refreshItemFilters(database()); });
+    // Reading all the items again would take longer than the save itself.
+    bool isListed = false;
+    tryRead([&] { isListed = relistSaved(); });
+    if (!isListed)
+        reload();
+    if (std::exchange(m_isRecounted, false))
+        tryRead([] { refreshItemFilters(database()); });
 }

@@ -36,13 +36,15 @@ protected:
     void load(const Row &listed) override;
     void insert() const override;
     void update() const override;
-    /// The entry screens' category lists are cached.
+    /// Lists the saved item in place, and counts it in the entry screens' cached category lists.
     void stored() override;
 
 private:
     /// The bar code as stored.
     QString barCode() const;
     void usePicture(const QUrl &file);
+    /// Puts the rows of the item just saved into the list; false when the list must be read again instead.
+    bool relistSaved();
 
     QString m_price;
     QString m_barCode;
@@ -50,4 +52,9 @@ private:
     QVariant m_picture;
     RowModel m_categories{"Name"};
     Viewfinder m_viewfinder{this};
+    /// Item's revision when the list was last made to show it: another writer's change makes it differ.
+    mutable quint64 m_listedRevision = 0;
+    quint64 m_revisionBeforeSave = 0;
+    /// Whether the save changed what the cached category and manufacturer lists count.
+    mutable bool m_isRecounted = false;
 };

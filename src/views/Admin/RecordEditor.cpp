@@ -56,11 +56,17 @@ double RecordEditor::newCode() const
     return codes.contains(counted) ? std::ranges::max(codes) + 1 : counted;
 }
 
+void RecordEditor::activate()
+{
+    reload();
+    startNew();
+}
+
 void RecordEditor::startNew()
 {
     m_name = "";
     m_isNew = true;
-    reload();
+    rows()->setCurrentRow(-1);
     tryRead([this] {
         load({});
         m_code = newCode();

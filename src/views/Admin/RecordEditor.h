@@ -32,10 +32,10 @@ protected:
     virtual void load(const Row &) {}
     virtual void insert() const = 0;
     virtual void update() const = 0;
-    /// After a save has been committed.
-    virtual void stored() {}
+    /// After a save has been committed: lists the records again.
+    virtual void stored() { reload(); }
 
-    void activate() override { startNew(); }
+    void activate() override;
 
     double m_code = 0;
     QString m_name = "";

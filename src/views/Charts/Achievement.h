@@ -3,14 +3,24 @@
 
 #include <QString>
 
-enum class CountedLines { MainWarehouse, All };
+class Database;
 
-/// A query of {ItemCode, Collect}, where Collect sums `measure`, an expression over the lines' columns.
-inline QString achievedPerItem(const char *measure, CountedLines counted)
-{
-    const char *filter = counted == CountedLines::All
-                             ? ""
-                             : "WHERE (Code, Type) IN (SELECT Code, Type FROM Header WHERE Warehouse2 = 1)";
-    return QStringLiteral("SELECT ItemCode, sum(%1) AS Collect FROM StockTransactions %2 GROUP BY ItemCode")
-        .arg(measure, filter);
-}
+/// What is summed, and of which lines.
+enum class Achieved {
+    /// Quantity and bonus, of the documents of the main warehouse.
+    QuantityWithBonus,
+    /// Quantity alone, of the documents of the main warehouse.
+    Quantity,
+    /// Quantity times price, of the documents of the main warehouse.
+    Value,
+    /// Quantity times price, of every line.
+    ValueOfAll,
+};
+
+/// A TEMP table of {ItemCode, Collect}, indexed by ItemCode, made again when the documents have changed:
+/// the reports are opened again and again, and summing every line takes longer than the rest of a report.
+QString achievedPerItem(Database &db, Achieved achieved);
+
+/// Makes the next of the tables that the reports show first, if the documents have left it out of date;
+/// false when none is.
+bool prepareAchievements(Database &db);

@@ -13,7 +13,7 @@ Rows BrandTragets::read() const
         SELECT M.Code, M.Name, round(total(A.Collect), 2) AS Collect
         FROM SalesManItemTarget T CROSS JOIN ItemFacts I ON I.ItemCode = T.ItemCode
         JOIN Manifacturer M ON M.Code = I.Manifacturer
-        LEFT JOIN (%1) A ON A.ItemCode = T.ItemCode
+        LEFT JOIN %1 A ON A.ItemCode = T.ItemCode
         GROUP BY M.Code, M.Name ORDER BY M.Code, M.Name)";
-    return database().rows(sql.arg(achievedPerItem("QTY * Price", CountedLines::MainWarehouse)));
+    return database().rows(sql.arg(achievedPerItem(database(), Achieved::Value)));
 }

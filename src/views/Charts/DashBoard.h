@@ -3,6 +3,8 @@
 
 #include "Navigator.h"
 
+#include <QTimer>
+
 class DashBoard : public View {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReportBoardScreen)
@@ -10,15 +12,21 @@ class DashBoard : public View {
     Q_PROPERTY(Navigator *menu READ menu CONSTANT)
     Q_PROPERTY(Navigator *report READ report CONSTANT)
 public:
+    DashBoard();
+
     Navigator *menu() { return &leftNav; }
     Navigator *report() { return &rightNav; }
 
     Q_INVOKABLE void leave();
+    /// After a frame of the board: the reports' sums are made while the salesman reads it, not when he taps.
+    Q_INVOKABLE void drawn();
 
 protected:
     void initialize() override;
+    void deactivate() override { m_idle.stop(); }
 
 private:
     Navigator leftNav{this};
     Navigator rightNav{this};
+    QTimer m_idle;
 };

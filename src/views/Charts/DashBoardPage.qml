@@ -14,6 +14,11 @@ ScreenPage {
         onClicked: page.view.leave()
     }
 
+    Connections {
+        target: page.Window.window
+        function onFrameSwapped() { page.view.drawn() }
+    }
+
     RowLayout {
         objectName: "Src"
         anchors.fill: parent

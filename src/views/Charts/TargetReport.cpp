@@ -79,6 +79,6 @@ Rows TargetReport::read() const
         SELECT T.ItemCode, I.ItemName, T.TargetAmount, ifnull(A.Collect, 0) AS Collect,
                round(ifnull(A.Collect, 0), 2) AS Value
         FROM SalesManItemTarget T CROSS JOIN ItemFacts I ON I.ItemCode = T.ItemCode
-        LEFT JOIN (%1) A ON A.ItemCode = T.ItemCode %2)";
-    return database().rows(sql.arg(achieved(filter), restriction), values);
+        LEFT JOIN %1 A ON A.ItemCode = T.ItemCode %2)";
+    return database().rows(sql.arg(achievedPerItem(database(), achieved(filter)), restriction), values);
 }

@@ -1,6 +1,7 @@
 // The assortment's items with what has been achieved of each, narrowed by manufacturer or by kind of target.
 #pragma once
 
+#include "Achievement.h"
 #include "RowsView.h"
 
 class TargetReport : public RowsView {
@@ -22,8 +23,7 @@ protected:
 
     TargetReport();
 
-    /// An achievedPerItem() query.
-    virtual QString achieved(Filter filter) const = 0;
+    virtual Achieved achieved(Filter filter) const = 0;
 
     void activate() override;
     Rows read() const override;

@@ -8,9 +8,8 @@ class Targets : public TargetReport {
     Q_OBJECT
     QML_ANONYMOUS
 protected:
-    QString achieved(Filter filter) const override
+    Achieved achieved(Filter filter) const override
     {
-        return achievedPerItem(filter == Filter::Manufacturer ? "QTY" : "QTY + Bonos",
-                               CountedLines::MainWarehouse);
+        return filter == Filter::Manufacturer ? Achieved::Quantity : Achieved::QuantityWithBonus;
     }
 };

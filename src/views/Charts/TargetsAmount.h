@@ -8,9 +8,8 @@ class TargetsAmount : public TargetReport {
     Q_OBJECT
     QML_ANONYMOUS
 protected:
-    QString achieved(Filter filter) const override
+    Achieved achieved(Filter filter) const override
     {
-        return achievedPerItem("QTY * Price",
-                               filter == Filter::None ? CountedLines::MainWarehouse : CountedLines::All);
+        return filter == Filter::None ? Achieved::Value : Achieved::ValueOfAll;
     }
 };

@@ -1,4 +1,5 @@
 // The local editors and the maintenance screen.
+#include "Database.h"
 #include "Errands.h"
 #include "ItemTree.h"
 #include "Screen.h"
@@ -52,6 +53,47 @@ private slots:
         QCOMPARE(app.column("Lstm", "itemName"), QStringList{"عصير برتقال"});
         // The entry screens' categories follow the editors without a restart.
         QCOMPARE(app.column("Lst", "name"), QStringList{"مشروبات"});
+    }
+
+    void theItemListFollowsEverySave()
+    {
+        TestApp app(R"(INSERT INTO Categories (Code, Name) VALUES (1, 'مشروبات'), (4, 'زيوت');
+                       INSERT INTO Item (ItemCode, ItemName, Price, Category) VALUES (2, 'زيت ذرة', 3, 4),
+                           (7, 'سكر', 1, 4), (2, 'زيت زيتون', 5, 4);
+                       INSERT INTO SalesManItemTarget (SalesMan, ItemCode) VALUES (1, 2), (1, 7))");
+        const auto listed = [&] {
+            return app.column("LstItems", "code").join(' ') + " | " +
+                   app.column("LstItems", "name").join(' ');
+        };
+        app.tap("OpenItems");
+        app.tap("LstItems/2");
+        app.type("TxtName", "زيت");
+        app.tap("CmdSave");
+        // Both rows of the code are changed, in their places.
+        QCOMPARE(listed(), "2 7 2 | زيت سكر زيت");
+        QCOMPARE(app.query("SELECT group_concat(ItemName, ' ') FROM Item"), "زيت سكر زيت");
+        QCOMPARE(app.text("TxtCode"), "4");
+        app.type("TxtName", "ملح");
+        app.tap("CmdSave");
+        QCOMPARE(listed(), "2 7 2 4 | زيت سكر زيت ملح");
+
+        // What another writer changed since the list was read shows too.
+        database().execute("UPDATE Item SET ItemName = 'أرز' WHERE ItemCode = 7");
+        app.tap("LstItems/3");
+        app.type("TxtName", "ملح خشن");
+        app.tap("CmdSave");
+        QCOMPARE(listed(), "2 7 2 4 | زيت أرز زيت ملح خشن");
+
+        // Moving an item to another category counts it there on the entry screens; renaming it does not move
+        // it.
+        app.tap("LstItems/1");
+        app.tap("Lst/0");
+        app.tap("CmdSave");
+        app.tap("LstItems/0");
+        app.type("TxtName", "زيت ذرة");
+        app.tap("CmdSave");
+        app.push(Screen::ItemView);
+        QCOMPARE(app.column("Lst", "name"), (QStringList{"مشروبات", "زيوت"}));
     }
 
     void aCustomerWithoutAFreeCodeIsNotTakenForSaved()

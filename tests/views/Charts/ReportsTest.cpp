@@ -38,6 +38,17 @@ private slots:
         app.tap("list/1");
         QCOMPARE(shown("collect"), "10|0|8");
         QCOMPARE(shown("amountLeft"), "0|4|0");
+        // A line stored since, and a document moved to another warehouse, count at the next showing.
+        app.sql("INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Bonos) VALUES (1, 'O', 10, 5, 0)");
+        app.tap("list/1");
+        QCOMPARE(shown("collect"), "10|5|8");
+        app.sql("UPDATE Header SET Warehouse2 = 2 WHERE Code = 1 AND Type = 'O'");
+        app.tap("list/1");
+        QCOMPARE(shown("collect"), "7|0|8");
+        app.sql("DELETE FROM StockTransactions WHERE ItemCode = 10 AND QTY = 5;\n"
+                "UPDATE Header SET Warehouse2 = 1 WHERE Code = 1 AND Type = 'O'");
+        app.tap("list/1");
+        QCOMPARE(shown("collect"), "10|0|8");
         app.tap("Lst1/1");
         QCOMPARE(shown("collect"), "9|0");
         app.look("Targets");
