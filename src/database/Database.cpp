@@ -173,12 +173,11 @@ Database::Database(const QString &path, Access access) : m_fileRevision(nextRevi
         SQLite::OPEN_NOMUTEX;
     m_connection = translatingErrors(
         [&] { return std::make_unique<SQLite::Database>(path.toStdString(), flags, busyTimeoutMs); });
-    // The documents and their lines, read whole by the lists and the upload, stay in memory between reads,
-    // and a new connection reads the file through the system's own cache rather than copying it page by page.
+    // The documents and their lines, read whole by the lists and the upload, stay in memory between reads.
+    // The file is not mapped into memory: its pictures would count as the application's memory.
     // A file that is no database is told where the file is first read, as before.
     try {
         m_connection->exec("PRAGMA cache_size = -16384");
-        m_connection->exec("PRAGMA mmap_size = 268435456");
     } catch (const SQLite::Exception &) {
     }
     watchChanges();
