@@ -50,7 +50,7 @@ public:
     void refresh();
     /// Until the list is first filled, its views draw this many blank rows, which nothing else counts: a page
     /// that shows them later makes its delegates ahead, and the first refill takes them in place.
-    void drawAhead(int blanks);
+    Q_INVOKABLE void drawAhead(int blanks);
 
     /// -1 when nothing is chosen.
     int currentRow() const { return m_currentRow; }

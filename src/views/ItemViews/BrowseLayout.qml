@@ -32,6 +32,9 @@ ColumnLayout {
         interval: 0
         onTriggered: root.ahead = true
     }
+    // Under the first page the work area makes its tiles ahead, from blank rows that the first list takes in
+    // place; more than a tablet's screen holds.
+    Component.onCompleted: if (root.view.onFirstPage) root.view.items.drawAhead(40)
 
     RowLayout {
         id: toolRow

@@ -10,8 +10,6 @@
 namespace {
 
 constexpr qsizetype shortestSearch = 3;
-/// More tiles than a tablet's screen holds.
-constexpr int tilesAhead = 40;
 
 const StockTrans *lineOf(const Row &item)
 {
@@ -68,8 +66,6 @@ void ItemEntryScreen::activate()
     emit coversPricesChanged();
     UpdateData();
 
-    // The work area makes its tiles while the first page shows, and the first list takes them.
-    m_items.drawAhead(tilesAhead);
     m_categories.setRows(Connection::Categories);
     m_manufacturers.setRows(Connection::Mani);
     Rows strip;

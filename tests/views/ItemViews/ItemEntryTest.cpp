@@ -1,10 +1,12 @@
 // Finding items and entering lines, on each of the entry screens.
 #include "CalloutComp.h"
+#include "ChildItemView.h"
 #include "Company.h"
 #include "Connection.h"
 #include "Documents.h"
 #include "EntryFixture.h"
 #include "Errands.h"
+#include "ItemEntryScreen.h"
 #include "ItemsView.h"
 #include "LocalizedStrings.h"
 
@@ -338,6 +340,27 @@ private slots:
         QVERIFY(!refused());
         app.tap("cmdPlus");
         QVERIFY(refused());
+    }
+
+    /// Blank tiles are drawn ahead only under a first page, which hides them until a list takes their place.
+    void aScreenThatShowsItsListAtOnceDrawsNoBlankTiles()
+    {
+        TestApp app(smallCompany);
+        startDocument(app, "O", Screen::gridView);
+        QVERIFY(app.shows("FirstGroup"));
+        auto *grid = qobject_cast<ItemEntryScreen *>(app.application.navigator().current());
+        QVERIFY(grid->items()->rowCount() > 0 && grid->items()->count() == 0);
+        app.tap("LstCateg0/0");
+        QCOMPARE(listed(app), "101 102");
+        QCOMPARE(app.count("Lstm"), 2);
+
+        // The child-item screen without its pop-up lists nothing, and a cards screen without items shows
+        // none.
+        app.push(ScreenId::of<ChildItemView>());
+        QCOMPARE(app.count("Lstm"), 0);
+        app.sql("DELETE FROM SalesManItemTarget");
+        startDocument(app, "O", Screen::ItemView);
+        QCOMPARE(app.count("Lstm"), 0);
     }
 
     /// A tile reads the customer's last price as it is drawn, where its list asks for it.
