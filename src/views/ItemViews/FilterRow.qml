@@ -1,9 +1,8 @@
 // A category or a manufacturer, with its code and the number of its items; a manufacturer with its logo.
 import QtQuick
-import QtQuick.Templates as T
 import Vendaro.Toolkit
 
-T.AbstractButton {
+TouchTarget {
     id: root
 
     required property int index
@@ -17,7 +16,6 @@ T.AbstractButton {
     property string iconName
 
     text: name
-    focusPolicy: Qt.NoFocus
 
     Rectangle {
         anchors.fill: parent
@@ -47,6 +45,14 @@ T.AbstractButton {
         text: root.code
         color: root.selected ? Theme.inverse : Theme.muted
     }
+    Caption {
+        id: count
+        anchors.right: parent.right
+        anchors.rightMargin: root.roomy ? Theme.margin : 12
+        height: parent.height
+        text: root.cnt
+        color: root.selected ? Theme.inverse : Theme.muted
+    }
     PlainLabel {
         anchors.left: codeLabel.right
         anchors.right: count.left
@@ -58,13 +64,5 @@ T.AbstractButton {
         font.pixelSize: root.roomy ? Theme.body : Theme.small
         wrapMode: Text.Wrap
         maximumLineCount: 2
-    }
-    Caption {
-        id: count
-        anchors.right: parent.right
-        anchors.rightMargin: root.roomy ? Theme.margin : 12
-        height: parent.height
-        text: root.cnt
-        color: root.selected ? Theme.inverse : Theme.muted
     }
 }

@@ -1,7 +1,6 @@
 // The letters by which items are found.
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Vendaro.Toolkit
 
 ListView {
@@ -21,7 +20,7 @@ ListView {
     cacheBuffer: 0
     boundsBehavior: Flickable.StopAtBounds
     model: letters
-    delegate: T.AbstractButton {
+    delegate: TouchTarget {
         id: letter
 
         required property int index
@@ -31,14 +30,13 @@ ListView {
         width: Theme.touch
         height: Theme.touch
         text: letterName
-        focusPolicy: Qt.NoFocus
+        radius: Theme.gap
+        color: letter.selected ? Theme.accent : letter.down ? Theme.accentPressed : Theme.card
+        border.color: Theme.line
         onClicked: root.chosen(index)
-        background: Rectangle {
-            radius: Theme.gap
-            color: letter.selected ? Theme.accent : letter.down ? Theme.accentPressed : Theme.card
-            border.color: Theme.line
-        }
-        contentItem: PlainLabel {
+
+        PlainLabel {
+            anchors.fill: parent
             text: letter.text
             color: letter.selected ? Theme.inverse : Theme.accent
             font.bold: true

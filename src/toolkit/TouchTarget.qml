@@ -1,0 +1,23 @@
+// A plain rectangle that a finger taps: the rows and tiles that a screen makes by the dozen as it opens,
+// where a Control's font, locale and hover lookups through every parent cost more than what it draws.
+// Transparent unless given a colour.
+import QtQuick
+
+Rectangle {
+    id: root
+
+    property string text
+    readonly property bool down: tap.pressed
+
+    signal clicked
+
+    color: "transparent"
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+
+    TapHandler {
+        id: tap
+        onTapped: root.clicked()
+    }
+}
