@@ -136,9 +136,16 @@ QList<double> listItemCodes(Database &db, const ItemQuery &query)
     keepItemsCurrent(db);
     Values values;
     const QString sql = "SELECT ItemCode FROM ItemFacts T " + listing(query, values);
+    // The cards screen lists every item as it opens: that sorted listing is kept while the items stand.
+    Database::Kept &all = db.kept("ItemCodes");
+    const QVariantList version = {db.revision({"Item", "SalesManItemTarget"}), sql};
+    if (query.condition.isEmpty() && all.version == version)
+        return all.value.value<QList<double>>();
     QList<double> codes;
     for (const QVariant &code : db.column(sql, values))
         codes.append(valueNumber(code));
+    if (query.condition.isEmpty())
+        all = {version, QVariant::fromValue(codes)};
     return codes;
 }
 
@@ -147,6 +154,7 @@ bool prepareEntryLists(Database &db)
     if (prepareItemLists(db))
         return true;
     keepStockCurrent(db);
+    listItemCodes(db, {});
     return false;
 }
 

@@ -98,6 +98,13 @@ public:
     /// What this connection's TEMP tables were made from: they live and die with the connection.
     QVariantList &tempVersion(const QString &table) { return m_tempVersions[table]; }
 
+    /// A value worked out from tables, kept by this connection with what it was worked out from.
+    struct Kept {
+        QVariantList version;
+        QVariant value;
+    };
+    Kept &kept(const QString &name) { return m_kept[name]; }
+
 private:
     void watchChanges();
     bool isRefusedWhileConfined(int action, const char *table, const char *trigger) const;
@@ -110,6 +117,7 @@ private:
     /// By the lower-case name of the table.
     QHash<QByteArray, RowChanges> m_rowChanges;
     QHash<QString, QVariantList> m_tempVersions;
+    QHash<QString, Kept> m_kept;
     QByteArray m_droppedTable;
     bool m_isConfined = false;
     /// By their lower-case names.

@@ -57,6 +57,8 @@ void compareLists()
         const char *condition;
         const char *order = "Serial";
     } lists[] = {
+        // As the last: its listing, kept from before the change, is read first.
+        {{.order = ItemQuery::ByCodeDescending}, "Active <> -1", "ItemCode DESC"},
         {{.balance = ItemQuery::LocalStock}, "Active <> -1"},
         {{.withDeleted = true}, "1"},
         {ItemQuery::SeachAll(1), "Active <> -1 AND Category = 1"},
@@ -73,8 +75,13 @@ void compareLists()
                                    {.Type = "O", .Customer = 7}}) {
         for (const auto &[query, condition, order] : lists) {
             const Rows listed = listItems(database(), query, document);
-            QCOMPARE(text(listed),
-                     text(plainList(condition, order, query.balance == ItemQuery::LocalStock, document)));
+            const Rows plain = plainList(condition, order, query.balance == ItemQuery::LocalStock, document);
+            QCOMPARE(text(listed), text(plain));
+            // The cards screen's listing, which is kept between two changes.
+            QList<double> codes;
+            for (const Row &item : plain)
+                codes.append(item.number("ItemCode"));
+            QCOMPARE(listItemCodes(database(), query), codes);
             // A tile reads its last price alone, as the list would have.
             for (const Row &item : listed)
                 QCOMPARE(lastPriceOf(database(), item, document), item.number("LastPrice"));
