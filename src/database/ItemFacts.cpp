@@ -52,6 +52,9 @@ bool copyItems(Database &db, int limit)
         db.execute("CREATE TEMP TABLE ItemFacts AS " + facts + "LIMIT 0");
         // Of a code that stands twice the later row counts, so ItemRow orders each code's entries.
         db.execute("CREATE INDEX temp.ItemFactsByCode ON ItemFacts (ItemCode, ItemRow)");
+        // A category or a manufacturer tapped lists its own rows without reading all the others.
+        db.execute("CREATE INDEX temp.ItemFactsByCategory ON ItemFacts (Category)");
+        db.execute("CREATE INDEX temp.ItemFactsByManufacturer ON ItemFacts (Manifacturer)");
         last = 0;
     } else {
         if (isReassigned)
