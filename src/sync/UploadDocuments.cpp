@@ -120,33 +120,39 @@ void writeField(TextBuilder &xml, const Field &field, const QVariant &value)
     xml.append(field.element.closing);
 }
 
-void writeFields(TextBuilder &xml, const Fields &fields, const Row &row)
-{
-    for (const Field &field : fields)
-        writeField(xml, field, valueAt(row, row.indexOf(field.column)));
-}
-
-/// The lines of a query share their columns, so the place of each field is looked up once.
-class LineWriter {
+/// Writes the fields of rows that share their columns, such as those of a query, looking up the place of each
+/// field once. The values of `given` stand in place of the rows' own, such as the device's code.
+class RowWriter {
 public:
-    explicit LineWriter(const Fields &fields) : m_fields(fields) {}
+    explicit RowWriter(const Fields &fields, const Row &given = {}) : m_fields(fields), m_given(given) {}
 
-    void write(TextBuilder &xml, const Row &line)
+    void write(TextBuilder &xml, const Row &row)
     {
-        if (!line.columns().isSharedWith(m_columns)) {
-            m_columns = line.columns();
+        if (!row.columns().isSharedWith(m_columns) || m_places.isEmpty()) {
+            m_columns = row.columns();
             m_places.clear();
-            for (const Field &field : m_fields)
-                m_places.append(line.indexOf(field.column));
+            for (const Field &field : m_fields) {
+                const qsizetype given = m_given.indexOf(field.column);
+                m_places.append(given >= 0 ? Place{&m_given.values().at(given), -1}
+                                           : Place{nullptr, row.indexOf(field.column)});
+            }
         }
-        for (qsizetype i = 0; i < m_fields.size(); ++i)
-            writeField(xml, m_fields[i], valueAt(line, m_places[i]));
+        for (qsizetype i = 0; i < m_fields.size(); ++i) {
+            const Place &place = m_places[i];
+            writeField(xml, m_fields[i], place.given ? *place.given : valueAt(row, place.inRow));
+        }
     }
 
 private:
+    struct Place {
+        const QVariant *given;
+        qsizetype inRow;
+    };
+
     const Fields &m_fields;
+    const Row m_given;
     QByteArrayList m_columns;
-    QList<qsizetype> m_places;
+    QList<Place> m_places;
 };
 
 QString build(const Variant &variant, const OutgoingDocuments &entries, int device,
@@ -155,15 +161,11 @@ QString build(const Variant &variant, const OutgoingDocuments &entries, int devi
     TextBuilder xml;
     xml.append(variant.blank);
     xml.append(variant.root.opening);
-    LineWriter lines(variant.lineFields);
+    RowWriter headers(variant.fields, {{"DeviceCode", device}, {"PickedWarehouse", warehouse}, {"Zero", 0}});
+    RowWriter lines(variant.lineFields);
     for (const OutgoingDocument &entry : entries) {
-        Row header = entry.header;
-        header.set("DeviceCode", device);
-        header.set("PickedWarehouse", warehouse);
-        header.set("Zero", 0);
-
         xml.append(variant.entry.opening);
-        writeFields(xml, variant.fields, header);
+        headers.write(xml, entry.header);
         for (const Row &line : entry.lines) {
             xml.append(QLatin1StringView("<Item>"));
             lines.write(xml, line);

@@ -52,10 +52,32 @@ QString numberText(double number)
 
 void appendNumberText(TextBuilder &text, double number)
 {
-    if (std::abs(number) < 0x1p53 && std::trunc(number) == number)
+    const double size = std::abs(number);
+    if (size < 0x1p53 && std::trunc(number) == number) {
         appendWholeNumberText(text, static_cast<qint64>(number));
-    else
-        text.append(numberText(number));
+        return;
+    }
+    // Prices and quantities mostly have a few decimals, and are written faster as a whole number of tenths,
+    // hundredths and so on. Below 1e9 a double is finer than a millionth, so at most one number of so many
+    // decimals reads back as it, and the first one found has the fewest digits, as numberText() writes it.
+    if (size < 1e9) {
+        for (qint64 unit = 10; unit <= 1'000'000; unit *= 10) {
+            const double scaled = std::nearbyint(size * static_cast<double>(unit));
+            if (scaled / static_cast<double>(unit) != size)
+                continue;
+            const auto whole = static_cast<qint64>(scaled);
+            if (number < 0)
+                text.append(QLatin1StringView("-"));
+            appendWholeNumberText(text, whole / unit);
+            // The decimals with their leading zeros, behind the 1 that keeps them.
+            Digits digits;
+            const char *end = std::to_chars(digits.begin(), digits.end(), unit + whole % unit).ptr;
+            digits[0] = '.';
+            text.append(QLatin1StringView(digits.data(), end));
+            return;
+        }
+    }
+    text.append(numberText(number));
 }
 
 void appendWholeNumberText(TextBuilder &text, qint64 number)

@@ -1,5 +1,6 @@
 #include "XmlText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -18,6 +19,21 @@ bool standsAsItIs(char16_t code)
     return code < 128 ? plainAscii[code] : code < 0xD800 || (code >= 0xE000 && code < 0xFFFE);
 }
 
+constexpr qsizetype blockSize = 32;
+
+/// Whether a block of text stands as it is. It is checked without a branch for each character, which the
+/// compiler makes a few vector instructions, so that a long text such as a signature costs little more than
+/// its copy.
+bool isPlainBlock(const char16_t *block)
+{
+    unsigned needsLook = 0;
+    for (qsizetype i = 0; i < blockSize; ++i) {
+        const char16_t code = block[i];
+        needsLook |= (code < u' ') | (code >= 0xD800) | (code == u'&') | (code == u'<') | (code == u'>');
+    }
+    return needsLook == 0;
+}
+
 } // namespace
 
 QString xmlText(QStringView text)
@@ -29,22 +45,31 @@ QString xmlText(QStringView text)
 
 void appendXmlText(TextBuilder &xml, QStringView text)
 {
-    // Most text needs nothing, so it is copied in runs.
+    // Most text needs nothing, so it is copied in runs, and checked a block at a time.
     const char16_t *const end = text.utf16() + text.size();
     const char16_t *run = text.utf16();
-    for (const char16_t *at = run; at != end; ++at) {
-        if (standsAsItIs(*at))
+    const char16_t *at = run;
+    while (at != end) {
+        if (end - at >= blockSize && isPlainBlock(at)) {
+            at += blockSize;
             continue;
-        xml.append(QStringView(run, at));
-        if (*at == u'&')
-            xml.append(QLatin1StringView("&amp;"));
-        else if (*at == u'<')
-            xml.append(QLatin1StringView("&lt;"));
-        else if (*at == u'>')
-            xml.append(QLatin1StringView("&gt;"));
-        else if (QChar::isHighSurrogate(*at) && at + 1 != end && QChar::isLowSurrogate(at[1]))
-            xml.append(QStringView(at++, 2));
-        run = at + 1;
+        }
+        // Where a block needs a look, it is looked at character by character.
+        const char16_t *const blockEnd = at + std::min<qsizetype>(blockSize, end - at);
+        for (; at < blockEnd; ++at) {
+            if (standsAsItIs(*at))
+                continue;
+            xml.append(QStringView(run, at));
+            if (*at == u'&')
+                xml.append(QLatin1StringView("&amp;"));
+            else if (*at == u'<')
+                xml.append(QLatin1StringView("&lt;"));
+            else if (*at == u'>')
+                xml.append(QLatin1StringView("&gt;"));
+            else if (QChar::isHighSurrogate(*at) && at + 1 != end && QChar::isLowSurrogate(at[1]))
+                xml.append(QStringView(at++, 2));
+            run = at + 1;
+        }
     }
     xml.append(QStringView(run, end));
 }

@@ -22,7 +22,13 @@ private slots:
                                                     {1e-6, "0.000001"},
                                                     {0x1p53, "9007199254740992"},
                                                     {-0x1p53 + 1, "-9007199254740991"},
-                                                    {-7, "-7"}};
+                                                    {-7, "-7"},
+                                                    {1.25, "1.25"},
+                                                    {-0.05, "-0.05"},
+                                                    {0.000123, "0.000123"},
+                                                    {999999999.123456, "999999999.123456"},
+                                                    {1234.1234567, "1234.1234567"},
+                                                    {2e9 + 0.5, "2000000000.5"}};
         for (const auto &[number, text] : cases) {
             QCOMPARE(numberText(number), text);
             TextBuilder appended;
@@ -111,6 +117,19 @@ private slots:
         appendXmlText(xml, QString("\tx") + QChar(0xFFFE) + 'y' + QChar(0xDC00) + QChar(0xE000) + "z&");
         QCOMPARE(xml.take(), QString("<a>\txy") + QChar(0xE000) + "z&amp;");
         QCOMPARE(xml.take(), "");
+
+        // Long text, such as a signature, is looked through a block at a time: what needs a look is found
+        // wherever it stands, a pair of surrogates across two blocks included.
+        const std::pair<QString, QString> marks[] = {{"&", "&amp;"},      {">", "&gt;"},       {"\x01", ""},
+                                                     {QChar(0xFFFE), ""}, {QChar(0xD83D), ""}, {"😀", "😀"},
+                                                     {"ز", "ز"},          {"\r\n", "\r\n"}};
+        for (const auto &[mark, written] : marks) {
+            for (qsizetype at = 0; at <= 70; ++at) {
+                const QString before(at, u'A');
+                const QString after(70 - at, u'z');
+                QCOMPARE(xmlText(before + mark + after), before + written + after);
+            }
+        }
     }
 };
 
