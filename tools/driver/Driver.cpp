@@ -178,10 +178,13 @@ void Driver::press(QPoint position)
     QTest::touchEvent(&window(), touchScreen()).press(0, position);
     if (!dropped) {
         m_tapped = position;
-        m_tappedAt.start();
         m_changesAtTap = TapGuard::changes();
     }
     QTest::touchEvent(&window(), touchScreen()).release(0, position);
+    // The guard counts from the release's own time, which a loaded machine may put after any clock read
+    // before it.
+    if (!dropped)
+        m_tappedAt.start();
     settle();
 }
 
