@@ -57,13 +57,22 @@ struct InOrder : TestData {
                 VALUES (12, 'O', '8', 'ب', '01/04/2026', '08:10:00', 0, '', 1.5),
                        (13, 'O', '7', 'النور', '02/04/2026', '09:00:00', 0, '', 0);
             INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Bonos, Price, Price2, Equivalance, Remarks,
-                LiNumber) VALUES (13, 'O', 2, 1, 0, 0.5, 0, 0, '', NULL))");
+                LiNumber) VALUES (13, 'O', 2, 1, 0, 0.5, 0, 0, '', NULL);
+            INSERT INTO Header (Code, Type, Customer, CustName, Dat, Tim, Status, Sign, Discount)
+                SELECT Code, T.value, Customer, CustName, Dat, Tim, Status, Sign, Discount
+                FROM Header, json_each('["X", "C", "S"]') T ORDER BY T.key, Header.rowid;
+            INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Bonos, Price, Price2, Equivalance, Remarks,
+                LiNumber)
+                SELECT Code, T.value, ItemCode, QTY, Bonos, Price, Price2, Equivalance, Remarks, LiNumber
+                FROM StockTransactions, json_each('["X", "C", "S"]') T ORDER BY T.key, StockTransactions.rowid)");
     }
 
     /// The documents of an upload, each from its Order element to its end.
     static QStringList orders(const QString &upload)
     {
-        return upload.chopped(QString(" </Header>").size()).split("<Order>").mid(1);
+        return upload.left(upload.lastIndexOf("</Order>") + QString("</Order>").size())
+            .split("<Order>")
+            .mid(1);
     }
 };
 
@@ -190,17 +199,20 @@ private slots:
 
         // Then a line of 11 comes after those of 13.
         for (const bool lateLine : {false, true}) {
-            if (lateLine)
-                data.sql(
-                    "INSERT INTO StockTransactions (Code, Type, ItemCode, LiNumber) VALUES (11, 'O', 2, 4)");
-            const QStringList inOrder =
-                data.orders(documentsUpload(database(), "O", {11, 12, 13}, "3").document);
-            const QStringList reversed =
-                data.orders(documentsUpload(database(), "O", {13, 12, 11}, "3").document);
-            QCOMPARE(reversed, QStringList({inOrder[2], inOrder[1], inOrder[0]}));
-            QCOMPARE(inOrder[0].count("<Item>"), lateLine ? 5 : 4);
-            QCOMPARE(SaveOrdersDocument(database(), "O", {11, 12, 13}, 4, "3").contents,
-                     SaveOrdersDocument(database(), "O", {13, 12, 11}, 4, "3").contents);
+            if (lateLine) {
+                data.sql(R"(INSERT INTO StockTransactions (Code, Type, ItemCode, LiNumber)
+                            VALUES (11, 'O', 2, 4), (11, 'X', 2, 4), (11, 'C', 2, 4), (11, 'S', 2, 4))");
+            }
+            for (const QString type : {"O", "X", "C", "S"}) {
+                const QStringList inOrder =
+                    data.orders(documentsUpload(database(), type, {11, 12, 13}, "3").document);
+                const QStringList reversed =
+                    data.orders(documentsUpload(database(), type, {13, 12, 11}, "3").document);
+                QCOMPARE(reversed, QStringList({inOrder[2], inOrder[1], inOrder[0]}));
+                QCOMPARE(inOrder[0].count("<Item>"), lateLine ? 5 : 4);
+                QCOMPARE(SaveOrdersDocument(database(), type, {11, 12, 13}, 4, "3").contents,
+                         SaveOrdersDocument(database(), type, {13, 12, 11}, 4, "3").contents);
+            }
         }
     }
 
