@@ -107,6 +107,11 @@ int Statement::execute(const Values &values)
 
 void Statement::forEach(const Values &values, const std::function<void(const Row &)> &visit)
 {
+    forEachInPlace(values, [&](const StatementRow &row) { visit(row.toRow()); });
+}
+
+void Statement::forEachInPlace(const Values &values, const std::function<void(const StatementRow &)> &visit)
+{
     translatingErrors([&] {
         const auto reset = qScopeGuard([this] { m_statement->tryReset(); });
         bind(values);
@@ -118,16 +123,66 @@ void Statement::forEach(const Values &values, const std::function<void(const Row
 
         // A column reads whichever row the statement stands on, so each is made once, on the first row.
         std::vector<SQLite::Column> readers;
+        const StatementRow row(columns, readers);
         while (m_statement->executeStep()) {
             for (int i = static_cast<int>(readers.size()); i < count; ++i)
                 readers.push_back(m_statement->getColumn(i));
-            QVariantList fields;
-            fields.reserve(count);
-            for (const SQLite::Column &reader : readers)
-                fields.append(columnValue(reader));
-            visit(Row(columns, std::move(fields)));
+            visit(row);
         }
     });
+}
+
+StatementRow::Kind StatementRow::kind(qsizetype column) const
+{
+    switch (m_readers[column].getType()) {
+    case SQLITE_INTEGER:
+        return Integer;
+    case SQLITE_FLOAT:
+        return Real;
+    case SQLITE_TEXT:
+        return Text;
+    case SQLITE_BLOB:
+        return Blob;
+    default:
+        return Null;
+    }
+}
+
+qint64 StatementRow::integer(qsizetype column) const
+{
+    return m_readers[column].getInt64();
+}
+
+double StatementRow::real(qsizetype column) const
+{
+    return m_readers[column].getDouble();
+}
+
+QByteArrayView StatementRow::text(qsizetype column) const
+{
+    // The text before its size, which asking for the text may change.
+    const char *text = m_readers[column].getText();
+    return {text, m_readers[column].getBytes()};
+}
+
+QByteArrayView StatementRow::blob(qsizetype column) const
+{
+    const auto *bytes = static_cast<const char *>(m_readers[column].getBlob());
+    return {bytes, m_readers[column].getBytes()};
+}
+
+QVariant StatementRow::value(qsizetype column) const
+{
+    return columnValue(m_readers[column]);
+}
+
+Row StatementRow::toRow() const
+{
+    QVariantList fields;
+    fields.reserve(static_cast<qsizetype>(m_readers.size()));
+    for (const SQLite::Column &reader : m_readers)
+        fields.append(columnValue(reader));
+    return Row(m_columns, std::move(fields));
 }
 
 bool sortsBefore(const QVariant &first, const QVariant &second)
@@ -213,6 +268,12 @@ void Database::forEach(const QString &sql, const Values &values,
                        const std::function<void(const Row &)> &visit)
 {
     prepare(sql).forEach(values, visit);
+}
+
+void Database::forEachInPlace(const QString &sql, const Values &values,
+                              const std::function<void(const StatementRow &)> &visit)
+{
+    prepare(sql).forEachInPlace(values, visit);
 }
 
 QVariantList Database::column(const QString &sql, const Values &values)

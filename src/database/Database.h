@@ -9,8 +9,10 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace SQLite {
+class Column;
 class Database;
 class Statement;
 } // namespace SQLite
@@ -27,6 +29,35 @@ public:
 /// "123".
 using Values = QVariantList;
 
+/// The row that a statement stands on, read in place: for many rows, where making a Row of each would cost
+/// more than the work done with them. Valid only while it is visited.
+class StatementRow {
+public:
+    enum Kind { Null, Integer, Real, Text, Blob };
+
+    /// As a Row of it would have them.
+    const QByteArrayList &columns() const { return m_columns; }
+    Kind kind(qsizetype column) const;
+    qint64 integer(qsizetype column) const;
+    double real(qsizetype column) const;
+    /// Text in UTF-8.
+    QByteArrayView text(qsizetype column) const;
+    QByteArrayView blob(qsizetype column) const;
+    /// As a Row of it would hold it.
+    QVariant value(qsizetype column) const;
+    Row toRow() const;
+
+private:
+    friend class Statement;
+    StatementRow(const QByteArrayList &columns, const std::vector<SQLite::Column> &readers)
+        : m_columns(columns), m_readers(readers)
+    {
+    }
+
+    const QByteArrayList &m_columns;
+    const std::vector<SQLite::Column> &m_readers;
+};
+
 /// A statement prepared once, for loops that run it many times.
 class Statement {
 public:
@@ -36,6 +67,7 @@ public:
     /// Returns the number of rows changed.
     int execute(const Values &values = {});
     void forEach(const Values &values, const std::function<void(const Row &)> &visit);
+    void forEachInPlace(const Values &values, const std::function<void(const StatementRow &)> &visit);
 
 private:
     friend class Database;
@@ -63,6 +95,8 @@ public:
     Rows rows(const QString &sql, const Values &values = {});
     /// Visits the rows without keeping them.
     void forEach(const QString &sql, const Values &values, const std::function<void(const Row &)> &visit);
+    void forEachInPlace(const QString &sql, const Values &values,
+                        const std::function<void(const StatementRow &)> &visit);
     /// The first column of every row, for long lists that need no Row for each.
     QVariantList column(const QString &sql, const Values &values = {});
     /// The first column of the first row; NULL when there is no row.

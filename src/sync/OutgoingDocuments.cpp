@@ -22,7 +22,10 @@ QString jsonList(const QList<int> &codes)
 
 QString lineQuery(Database &db, const QString &type, ItemDetails details)
 {
-    const QString chosen = "WHERE Type = ? AND Code IN (SELECT value FROM json_each(?))";
+    // The codes first, and before them their range: they leave out most lines, and a range costs less than a
+    // list, which costs less than comparing the type.
+    const QString chosen =
+        "WHERE Code BETWEEN ? AND ? AND Code IN (SELECT value FROM json_each(?)) AND Type = ?";
     if (type == DocumentType::Receipt)
         return "SELECT * FROM TblTransactions " + chosen + " ORDER BY rowid";
 
@@ -59,16 +62,13 @@ void sortByNumber(Rows &lines)
         std::ranges::stable_sort(lines, sortsBefore, number);
 }
 
-/// What the salesman entered, without what is looked up in other tables. The customer's code is left out: it
-/// changes when his code is changed, and the document that the server holds is the same.
 QVariantList contentOf(const OutgoingDocument &document)
 {
     QVariantList content;
-    for (const char *column : {"Dat", "Tim", "OutTime", "Remarks", "Discount", "Warehouse2"})
+    for (const char *column : headerContentColumns)
         content.append(document.header.value(column));
     for (const Row &line : document.lines) {
-        for (const char *column :
-             {"ItemCode", "QTY", "Bonos", "Price", "Price2", "Remarks", "Amount", "CheqNo"})
+        for (const char *column : lineContentColumns)
             content.append(line.value(column));
     }
     return content;
@@ -76,10 +76,9 @@ QVariantList contentOf(const OutgoingDocument &document)
 
 } // namespace
 
-OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<int> &codes,
-                               ItemDetails details)
+QHash<int, Row> outgoingHeaders(Database &db, const QString &type, const QList<int> &codes)
 {
-    QHash<int, OutgoingDocument> found;
+    QHash<int, Row> headers;
     // Of a customer who stands twice the later row counts; only the customers of these documents are grouped.
     db.forEach(R"(
         SELECT H.*, C.Name, C.Telephone, C.Address,
@@ -92,8 +91,43 @@ OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<in
                ON C.Code = CAST(H.Customer AS INTEGER)
         WHERE H.Type = ?1 AND H.Code IN (SELECT value FROM json_each(?2)) AND H.Status = ?3 ORDER BY H.rowid)",
                {type, jsonList(codes), DocumentStatus::Unsent},
-               [&](const Row &header) { found[header.integer("Code")].header = header; });
-    db.forEach(lineQuery(db, type, details), {type, jsonList(codes)}, [&](const Row &line) {
+               [&](const Row &header) { headers.insert(header.integer("Code"), header); });
+    return headers;
+}
+
+void forEachOutgoingLine(Database &db, const QString &type, const QList<int> &codes, ItemDetails details,
+                         const std::function<void(const StatementRow &)> &visit)
+{
+    const auto [first, last] = std::ranges::minmax(codes.isEmpty() ? QList{0} : codes);
+    db.forEachInPlace(lineQuery(db, type, details), {first, last, jsonList(codes), type}, visit);
+}
+
+ItemNames itemNamesByCode(Database &db)
+{
+    keepItemsCurrent(db);
+    ItemNames names;
+    names.reserve(db.value("SELECT count(*) FROM ItemFacts").toLongLong());
+    db.forEachInPlace("SELECT ItemCode, ItemRow, ItemName FROM ItemFacts", {}, [&](const StatementRow &item) {
+        if (item.kind(0) != StatementRow::Integer)
+            return;
+        const qint64 row = item.integer(1);
+        const auto named = names.find(item.integer(0));
+        if (named == names.end())
+            names.insert(item.integer(0), {row, item.value(2)});
+        else if (named->row < row)
+            *named = {row, item.value(2)};
+    });
+    return names;
+}
+
+OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<int> &codes,
+                               ItemDetails details)
+{
+    QHash<int, OutgoingDocument> found;
+    for (const auto &[code, header] : outgoingHeaders(db, type, codes).asKeyValueRange())
+        found[code].header = header;
+    forEachOutgoingLine(db, type, codes, details, [&](const StatementRow &read) {
+        const Row line = read.toRow();
         if (const auto document = found.find(line.integer("Code")); document != found.end())
             document->lines.append(line);
     });
@@ -109,12 +143,21 @@ OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<in
     return documents;
 }
 
+DocumentContents contentsOf(const OutgoingDocuments &documents)
+{
+    DocumentContents contents;
+    for (const OutgoingDocument &document : documents)
+        contents.insert(document.code(), contentOf(document));
+    return contents;
+}
+
 qsizetype dispose(Database &db, const QString &type, const OutgoingDocuments &delivered, Disposal disposal)
 {
-    QHash<int, QVariantList> contents;
-    for (const OutgoingDocument &document : delivered)
-        contents.insert(document.code(), contentOf(document));
+    return dispose(db, type, contentsOf(delivered), disposal);
+}
 
+qsizetype dispose(Database &db, const QString &type, const DocumentContents &contents, Disposal disposal)
+{
     QList<int> unchanged;
     db.transaction([&] {
         for (const OutgoingDocument &stored : loadOutgoing(db, type, contents.keys(), ItemDetails::None)) {

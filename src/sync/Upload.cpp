@@ -19,18 +19,16 @@ QList<double> acceptedCodes(const XmlElement &reply)
 }
 
 /// The documents that the answer names, and only those.
-Upload::Apply disposeOfAccepted(const QString &type, const OutgoingDocuments &sent, Disposal disposal)
+Upload::Apply disposeOfAccepted(const QString &type, const DocumentContents &sent, Disposal disposal)
 {
     return [=](Database &db, const XmlElement &reply) {
         const QList<double> named = acceptedCodes(reply);
-        OutgoingDocuments accepted = sent;
-        accepted.removeIf([&](const OutgoingDocument &document) { return !named.contains(document.code()); });
+        DocumentContents accepted = sent;
+        accepted.removeIf(
+            [&](const DocumentContents::iterator &document) { return !named.contains(document.key()); });
         dispose(db, type, accepted, disposal);
         // One that was exported or deposited meanwhile has arrived too; one that was changed still waits.
-        QList<int> codes;
-        for (const OutgoingDocument &document : accepted)
-            codes.append(document.code());
-        return accepted.size() - loadOutgoing(db, type, codes, ItemDetails::None).size();
+        return accepted.size() - loadOutgoing(db, type, accepted.keys(), ItemDetails::None).size();
     };
 }
 
@@ -67,11 +65,11 @@ Rows takenBy(const QStringList &named, const Rows &sent, const std::function<QSt
 
 Upload documentsUpload(Database &db, const QString &type, const QList<int> &codes, const QString &warehouse)
 {
-    const OutgoingDocuments sent = loadOutgoing(db, type, codes);
+    const SentDocuments sent = SaveOrdersDocument(db, type, codes, deviceCode(db), warehouse);
     const Disposal disposal =
         deviceInfo(db).integer("DeleteAfterSend") == 1 ? Disposal::Delete : Disposal::Mark;
-    return {Upload::SaveOrders, SaveOrdersDocument(type, sent, deviceCode(db), warehouse), sent.size(),
-            disposeOfAccepted(type, sent, disposal)};
+    return {Upload::SaveOrders, sent.text, sent.contents.size(),
+            disposeOfAccepted(type, sent.contents, disposal)};
 }
 
 Upload invoicesUpload(Database &db)
@@ -79,9 +77,9 @@ Upload invoicesUpload(Database &db)
     QList<int> codes;
     for (const Row &invoice : unsentDocuments(db, DocumentType::Invoice))
         codes.append(invoice.integer("Code"));
-    const OutgoingDocuments sent = loadOutgoing(db, DocumentType::Invoice, codes);
-    return {Upload::SaveOrders, SaveOrdersDocument(DocumentType::Invoice, sent, deviceCode(db), {}),
-            sent.size(), disposeOfAccepted(DocumentType::Invoice, sent, Disposal::MarkKeepingSignature)};
+    const SentDocuments sent = SaveOrdersDocument(db, DocumentType::Invoice, codes, deviceCode(db), {});
+    return {Upload::SaveOrders, sent.text, sent.contents.size(),
+            disposeOfAccepted(DocumentType::Invoice, sent.contents, Disposal::MarkKeepingSignature)};
 }
 
 Upload customersUpload(Database &db)

@@ -1,8 +1,11 @@
 #include "UploadDocuments.h"
 
 #include "Codes.h"
+#include "Database.h"
 #include "Numbers.h"
 #include "XmlText.h"
+
+#include <optional>
 
 namespace {
 
@@ -155,13 +158,19 @@ private:
     QList<Place> m_places;
 };
 
+/// What every header is written with, in place of columns of its own.
+Row headerExtras(int device, const QString &warehouse)
+{
+    return {{"DeviceCode", device}, {"PickedWarehouse", warehouse}, {"Zero", 0}};
+}
+
 QString build(const Variant &variant, const OutgoingDocuments &entries, int device,
               const QString &warehouse = {})
 {
     TextBuilder xml;
     xml.append(variant.blank);
     xml.append(variant.root.opening);
-    RowWriter headers(variant.fields, {{"DeviceCode", device}, {"PickedWarehouse", warehouse}, {"Zero", 0}});
+    RowWriter headers(variant.fields, headerExtras(device, warehouse));
     RowWriter lines(variant.lineFields);
     for (const OutgoingDocument &entry : entries) {
         xml.append(variant.entry.opening);
@@ -186,12 +195,243 @@ OutgoingDocuments withoutLines(const Rows &rows)
     return entries;
 }
 
+/// A value of a line where the statement stands, read once for the field and the content that both show it.
+struct Cell {
+    StatementRow::Kind kind = StatementRow::Null;
+    qint64 integer = 0;
+    double real = 0;
+    /// Of text or of a blob.
+    QByteArrayView bytes;
+
+    void read(const StatementRow &line, qsizetype place)
+    {
+        kind = place < 0 ? StatementRow::Null : line.kind(place);
+        if (kind == StatementRow::Integer)
+            integer = line.integer(place);
+        else if (kind == StatementRow::Real)
+            real = line.real(place);
+        else if (kind != StatementRow::Null)
+            bytes = kind == StatementRow::Text ? line.text(place) : line.blob(place);
+    }
+
+    /// As writeValue() writes what a Row of the line holds.
+    void write(TextBuilder &xml) const
+    {
+        switch (kind) {
+        case StatementRow::Null:
+            xml.append(QLatin1StringView("null"));
+            break;
+        case StatementRow::Integer:
+            appendWholeNumberText(xml, integer);
+            break;
+        case StatementRow::Real:
+            appendNumberText(xml, real);
+            break;
+        case StatementRow::Text:
+        case StatementRow::Blob:
+            appendXmlText(xml, bytes);
+            break;
+        }
+    }
+};
+
+/// Writes the documents as their lines are read, without keeping the lines. That takes the lines in the order
+/// of the documents asked and of their numbers, which is how the device stores them.
+class LinesInOrder {
+public:
+    LinesInOrder(Database &db, const Variant &variant, const Rows &headers, int device,
+                 const QString &warehouse)
+        : m_variant(variant), m_headers(headers),
+          m_headerWriter(variant.fields, headerExtras(device, warehouse)), m_contents(headers.size())
+    {
+        // The tags between the values, each closing and the next opening at once.
+        QString tags = "<Item>";
+        for (const Field &field : variant.lineFields) {
+            m_tags.append(tags + field.element.opening);
+            tags = field.element.closing;
+            if (field.column == QByteArrayView("ItemName"))
+                m_names = itemNamesByCode(db);
+        }
+        m_tags.append(tags + "</Item>");
+        for (qsizetype place = 0; place < headers.size(); ++place)
+            m_placeOf.insert(headers[place].integer("Code"), place);
+        m_xml.append(variant.blank);
+        m_xml.append(variant.root.opening);
+    }
+
+    /// False once a line came out of that order; the text is then of no use.
+    bool add(const StatementRow &line)
+    {
+        if (m_cells.isEmpty())
+            findPlaces(line);
+        for (qsizetype cell = 0; cell < m_cells.size(); ++cell)
+            m_cells[cell].read(line, m_reads[cell]);
+
+        // As Row::integer() reads it.
+        const Cell &code = m_cells[m_codeCell];
+        const auto document = m_placeOf.constFind(code.kind == StatementRow::Integer
+                                                      ? toInt(static_cast<double>(code.integer))
+                                                      : toInt(valueNumber(valueOf(line, m_codeCell))));
+        if (document == m_placeOf.cend())
+            return true;
+        if (*document >= m_next) {
+            writeUpTo(*document + 1);
+            m_lastNumber = {};
+        } else if (*document != m_next - 1) {
+            return false;
+        }
+        QVariant number = valueOf(line, m_numberCell);
+        if (isBefore(number, m_lastNumber))
+            return false;
+        m_lastNumber = std::move(number);
+
+        for (qsizetype field = 0; field < m_fieldCells.size(); ++field) {
+            m_xml.append(m_tags[field]);
+            if (field == m_nameField && !writeName())
+                return false;
+            if (field != m_nameField)
+                m_cells[m_fieldCells[field]].write(m_xml);
+        }
+        m_xml.append(m_tags.last());
+        for (const qsizetype cell : m_contentCells)
+            m_contents[m_next - 1].append(valueOf(line, cell));
+        return true;
+    }
+
+    SentDocuments finish()
+    {
+        writeUpTo(m_headers.size());
+        if (m_next > 0)
+            m_xml.append(m_variant.entry.closing);
+        m_xml.append(m_variant.blank);
+        m_xml.append(m_variant.root.closing);
+        SentDocuments sent{m_xml.take(), {}};
+        for (qsizetype document = 0; document < m_headers.size(); ++document)
+            sent.contents.insert(m_headers[document].integer("Code"), std::move(m_contents[document]));
+        return sent;
+    }
+
+private:
+    /// As a Row of the line holds it.
+    QVariant valueOf(const StatementRow &line, qsizetype cell) const
+    {
+        const Cell &read = m_cells[cell];
+        if (read.kind == StatementRow::Integer)
+            return static_cast<qlonglong>(read.integer);
+        if (read.kind == StatementRow::Real)
+            return read.real;
+        return read.kind == StatementRow::Null ? QVariant() : line.value(m_reads[cell]);
+    }
+
+    /// As sortsBefore(), quicker for the whole numbers of lines.
+    static bool isBefore(const QVariant &number, const QVariant &other)
+    {
+        if (number.typeId() == QMetaType::LongLong && other.typeId() == QMetaType::LongLong)
+            return *static_cast<const qlonglong *>(number.constData()) <
+                   *static_cast<const qlonglong *>(other.constData());
+        return sortsBefore(number, other);
+    }
+
+    /// As the item's name in the items' copy; a line whose item code is no whole number is not for this.
+    bool writeName()
+    {
+        static const QVariant null;
+        const Cell &code = m_cells[m_itemCell];
+        if (code.kind != StatementRow::Integer && code.kind != StatementRow::Null)
+            return false;
+        const auto item = code.kind == StatementRow::Null ? m_names.cend() : m_names.constFind(code.integer);
+        writeValue(m_xml, item == m_names.cend() ? null : item->name);
+        return true;
+    }
+
+    /// The lines of a statement share their columns; each is read once.
+    void findPlaces(const StatementRow &line)
+    {
+        const Row names(line.columns(), {});
+        const auto cellOf = [&](const char *column) {
+            const qsizetype place = names.indexOf(column);
+            qsizetype cell = m_reads.indexOf(place);
+            if (cell < 0) {
+                cell = m_reads.size();
+                m_reads.append(place);
+            }
+            return cell;
+        };
+        for (const Field &field : m_variant.lineFields) {
+            if (field.column == QByteArrayView("ItemName"))
+                m_nameField = m_fieldCells.size();
+            m_fieldCells.append(cellOf(field.column));
+        }
+        for (const char *column : lineContentColumns)
+            m_contentCells.append(cellOf(column));
+        m_codeCell = cellOf("Code");
+        m_numberCell = cellOf("LiNumber");
+        m_itemCell = cellOf("ItemCode");
+        m_cells.resize(m_reads.size());
+    }
+
+    /// Closes the document being written, and writes the headers up to `end`: the last stays open for its
+    /// lines.
+    void writeUpTo(qsizetype end)
+    {
+        for (; m_next < end; ++m_next) {
+            if (m_next > 0)
+                m_xml.append(m_variant.entry.closing);
+            const Row &header = m_headers[m_next];
+            m_xml.append(m_variant.entry.opening);
+            m_headerWriter.write(m_xml, header);
+            for (const char *column : headerContentColumns)
+                m_contents[m_next].append(header.value(column));
+        }
+    }
+
+    const Variant &m_variant;
+    const Rows &m_headers;
+    RowWriter m_headerWriter;
+    QStringList m_tags;
+    ItemNames m_names;
+    QHash<int, qsizetype> m_placeOf;
+    /// The places of the line's columns that are read, and what is read of them.
+    QList<qsizetype> m_reads;
+    QList<Cell> m_cells;
+    QList<qsizetype> m_fieldCells;
+    QList<qsizetype> m_contentCells;
+    qsizetype m_codeCell = -1;
+    qsizetype m_numberCell = -1;
+    qsizetype m_itemCell = -1;
+    qsizetype m_nameField = -1;
+    /// The document after the one being written.
+    qsizetype m_next = 0;
+    QVariant m_lastNumber;
+    TextBuilder m_xml;
+    /// Of each document, in their order.
+    QList<QVariantList> m_contents;
+};
+
 } // namespace
 
-QString SaveOrdersDocument(const QString &type, const OutgoingDocuments &documents, int device,
-                           const QString &warehouse)
+SentDocuments SaveOrdersDocument(Database &db, const QString &type, const QList<int> &codes, int device,
+                                 const QString &warehouse)
 {
-    return build(variantOf(type), documents, device, warehouse);
+    const Variant variant = variantOf(type);
+    QHash<int, Row> found = outgoingHeaders(db, type, codes);
+    Rows headers;
+    for (const int code : codes) {
+        if (found.contains(code))
+            headers.append(found.take(code));
+    }
+
+    std::optional<LinesInOrder> inOrder(std::in_place, db, variant, headers, device, warehouse);
+    forEachOutgoingLine(db, type, codes, ItemDetails::None, [&](const StatementRow &line) {
+        if (inOrder && !inOrder->add(line))
+            inOrder.reset();
+    });
+    if (inOrder)
+        return inOrder->finish();
+
+    // Lines that stand otherwise are kept until all are read, which costs much more for many.
+    const OutgoingDocuments documents = loadOutgoing(db, type, codes);
+    return {build(variant, documents, device, warehouse), contentsOf(documents)};
 }
 
 QString photographsDocument(const Rows &photographs, int device)

@@ -4,9 +4,16 @@
 
 #include "OutgoingDocuments.h"
 
-/// `warehouse` is the code picked on the send screen; invoices do not carry it.
-QString SaveOrdersDocument(const QString &type, const OutgoingDocuments &documents, int device,
-                           const QString &warehouse);
+struct SentDocuments {
+    QString text;
+    /// Of each document that it holds, by code, for dispose().
+    DocumentContents contents;
+};
+
+/// The unsent documents with these codes, in that order, as loadOutgoing() reads them. `warehouse` is the
+/// code picked on the send screen; invoices do not carry it.
+SentDocuments SaveOrdersDocument(Database &db, const QString &type, const QList<int> &codes, int device,
+                                 const QString &warehouse);
 
 /// The photographs variant, of rows of CustomerImages.
 QString photographsDocument(const Rows &photographs, int device);

@@ -73,3 +73,16 @@ void appendXmlText(TextBuilder &xml, QStringView text)
     }
     xml.append(QStringView(run, end));
 }
+
+void appendXmlText(TextBuilder &xml, QByteArrayView utf8)
+{
+    // Much of it is ASCII that needs nothing, such as a line's type, and is its own UTF-16.
+    const bool isPlainAscii = std::ranges::all_of(utf8, [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return code >= ' ' && code < 0x80 && code != '&' && code != '<' && code != '>';
+    });
+    if (isPlainAscii)
+        xml.append(QLatin1StringView(utf8));
+    else
+        appendXmlText(xml, QString::fromUtf8(utf8));
+}

@@ -9,3 +9,5 @@
 QString xmlText(QStringView text);
 /// Appends what xmlText() makes of the text.
 void appendXmlText(TextBuilder &xml, QStringView text);
+/// Appends what xmlText() makes of the text in UTF-8, as QString::fromUtf8() reads it.
+void appendXmlText(TextBuilder &xml, QByteArrayView utf8);

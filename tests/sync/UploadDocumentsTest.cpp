@@ -1,4 +1,5 @@
 // The exact texts that leave the device.
+#include "UploadDocuments.h"
 #include "HtmlExport.h"
 #include "TestData.h"
 #include "Upload.h"
@@ -34,6 +35,44 @@ struct Stored : TestData {
         return QString::fromUtf8(
             htmlExport(type, loadOutgoing(database(), type, {5}, ItemDetails::NamesAndBarCodes))
                 .bytes.mid(3));
+    }
+};
+
+/// As the device stores them: each document's lines after its header, in the order of their numbers. Item 1
+/// stands twice and item 3 has no row; some values are of another kind than their column's.
+struct InOrder : TestData {
+    InOrder()
+    {
+        sql(R"(UPDATE DeviceInfo SET ID = 4;
+            INSERT INTO Customers (Code, Name, Telephone, Address) VALUES (7, 'النور', '06', 'عمّان');
+            INSERT INTO Item (ItemCode, ItemName) VALUES (1, 'x'), (2, 'ب'), (1, 'ملح & فلفل'), (1.5, 'نصف'),
+                ('A1', 'حرف');
+            INSERT INTO Header (Code, Type, Customer, CustName, Dat, Tim, Status, Sign, Discount)
+                VALUES (11, 'O', '7', 'النور', '01/04/2026', '08:00:00', 0, 'S&1', 0);
+            INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Bonos, Price, Price2, Equivalance, Remarks,
+                LiNumber) VALUES
+                (11, 'O', 1, 2, 0, 1.25, 0, 0, '<ب>', 1), (11, 'O', 3, 0.1 + 0.2, 1, 1e15, 2, 12, NULL, 2),
+                (11, 'O', NULL, '1x', NULL, X'41263C', 0, 0, '', 2), (11, 'O', 2, -0.5, 0, 3, 0, 0, 'ج', 3);
+            INSERT INTO Header (Code, Type, Customer, CustName, Dat, Tim, Status, Sign, Discount)
+                VALUES (12, 'O', '8', 'ب', '01/04/2026', '08:10:00', 0, '', 1.5),
+                       (13, 'O', '7', 'النور', '02/04/2026', '09:00:00', 0, '', 0);
+            INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Bonos, Price, Price2, Equivalance, Remarks,
+                LiNumber) VALUES (13, 'O', 2, 1, 0, 0.5, 0, 0, '', NULL);
+            INSERT INTO Header (Code, Type, Customer, CustName, Dat, Tim, Status, Sign, Discount)
+                SELECT Code, T.value, Customer, CustName, Dat, Tim, Status, Sign, Discount
+                FROM Header, json_each('["X", "C", "S"]') T ORDER BY T.key, Header.rowid;
+            INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Bonos, Price, Price2, Equivalance, Remarks,
+                LiNumber)
+                SELECT Code, T.value, ItemCode, QTY, Bonos, Price, Price2, Equivalance, Remarks, LiNumber
+                FROM StockTransactions, json_each('["X", "C", "S"]') T ORDER BY T.key, StockTransactions.rowid)");
+    }
+
+    /// The documents of an upload, each from its Order element to its end.
+    static QStringList orders(const QString &upload)
+    {
+        return upload.left(upload.lastIndexOf("</Order>") + QString("</Order>").size())
+            .split("<Order>")
+            .mid(1);
     }
 };
 
@@ -131,6 +170,60 @@ private slots:
                     "</Item><Item><Code>5</Code><Type>O</Type><ItemCode>1</ItemCode><ItemName>ملح &amp; "
                     "فلفل</ItemName><QTY>4</QTY><Bonos>0</Bonos><Price>2</Price><Price2>0</Price2>"
                     "<Equivalance>0</Equivalance><Remarks>بعد</Remarks></Item></Order>"));
+    }
+
+    void linesStoredInOrderAreWrittenAsOthers()
+    {
+        // Lines are written as they are read when the file has them in the order asked, and otherwise kept
+        // until all are read: both give the same text and the same content to tell changes by.
+        InOrder data;
+        const QString upload = documentsUpload(database(), "O", {11, 12, 13}, "3").document;
+        QCOMPARE(upload.count("<Order>"), 3);
+        QVERIFY(upload.contains(
+            "<Warehouse2>null</Warehouse2>"
+            "<Item><Code>11</Code><Type>O</Type><ItemCode>1</ItemCode><ItemName>ملح &amp; "
+            "فلفل</ItemName><QTY>2</QTY>"
+            "<Bonos>0</Bonos><Price>1.25</Price><Price2>0</Price2><Equivalance>0</Equivalance>"
+            "<Remarks>&lt;ب&gt;</Remarks></Item>"
+            "<Item><Code>11</Code><Type>O</Type><ItemCode>3</ItemCode><ItemName>null</ItemName>"
+            "<QTY>0.30000000000000004</QTY><Bonos>1</Bonos><Price>1000000000000000</Price><Price2>2</Price2>"
+            "<Equivalance>12</Equivalance><Remarks>null</Remarks></Item>"
+            "<Item><Code>11</Code><Type>O</Type><ItemCode>null</ItemCode><ItemName>null</ItemName><QTY>1x</"
+            "QTY>"
+            "<Bonos>null</Bonos><Price>A&amp;&lt;</Price><Price2>0</Price2><Equivalance>0</Equivalance>"
+            "<Remarks></Remarks></Item>"
+            "<Item><Code>11</Code><Type>O</Type><ItemCode>2</ItemCode><ItemName>ب</ItemName><QTY>-0.5</QTY>"
+            "<Bonos>0</Bonos><Price>3</Price><Price2>0</Price2><Equivalance>0</Equivalance><Remarks>ج</"
+            "Remarks>"
+            "</Item></Order>"));
+
+        // Then a line of 11 comes after those of 13.
+        for (const bool lateLine : {false, true}) {
+            if (lateLine) {
+                data.sql(R"(INSERT INTO StockTransactions (Code, Type, ItemCode, LiNumber)
+                            VALUES (11, 'O', 2, 4), (11, 'X', 2, 4), (11, 'C', 2, 4), (11, 'S', 2, 4))");
+            }
+            for (const QString type : {"O", "X", "C", "S"}) {
+                const QStringList inOrder =
+                    data.orders(documentsUpload(database(), type, {11, 12, 13}, "3").document);
+                const QStringList reversed =
+                    data.orders(documentsUpload(database(), type, {13, 12, 11}, "3").document);
+                QCOMPARE(reversed, QStringList({inOrder[2], inOrder[1], inOrder[0]}));
+                QCOMPARE(inOrder[0].count("<Item>"), lateLine ? 5 : 4);
+                QCOMPARE(SaveOrdersDocument(database(), type, {11, 12, 13}, 4, "3").contents,
+                         SaveOrdersDocument(database(), type, {13, 12, 11}, 4, "3").contents);
+            }
+        }
+    }
+
+    void itemsOfCodesThatAreNoWholeNumbersAreNamed()
+    {
+        InOrder data;
+        data.sql(R"(INSERT INTO StockTransactions (Code, Type, ItemCode, LiNumber)
+                    VALUES (13, 'O', 1.5, 2), (13, 'O', 'A1', 3))");
+        const QString upload = documentsUpload(database(), "O", {11, 12, 13}, "3").document;
+        QVERIFY(upload.contains("<ItemCode>1.5</ItemCode><ItemName>نصف</ItemName>"));
+        QVERIFY(upload.contains("<ItemCode>A1</ItemCode><ItemName>حرف</ItemName>"));
     }
 
     void customersAndPhotographs()
