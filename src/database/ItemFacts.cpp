@@ -55,6 +55,9 @@ bool copyItems(Database &db, int limit)
         // A category or a manufacturer tapped lists its own rows without reading all the others.
         db.execute("CREATE INDEX temp.ItemFactsByCategory ON ItemFacts (Category)");
         db.execute("CREATE INDEX temp.ItemFactsByManufacturer ON ItemFacts (Manifacturer)");
+        // And a letter the rows whose names begin with it: LIKE, which ignores the case of Latin letters,
+        // reads a prefix from an index that ignores it too.
+        db.execute("CREATE INDEX temp.ItemFactsByName ON ItemFacts (ItemName COLLATE NOCASE)");
         last = 0;
     } else {
         if (isReassigned)
