@@ -111,6 +111,9 @@ ColumnLayout {
                 FilterList {
                     id: firstCategories
                     objectName: "LstCateg0"
+                    // A screen opens on its first page, and these are kept while the work area covers them:
+                    // dropping them would hold up the tap that leaves the first page.
+                    wanted: true
                     rows: root.view.categories
                     roomy: true
                     onChosen: row => root.view.chooseCategory(row)
@@ -122,6 +125,7 @@ ColumnLayout {
 
                 FilterList {
                     objectName: "LstCateg1"
+                    wanted: true
                     rows: root.view.manufacturers
                     roomy: true
                     iconName: "factory"
