@@ -159,6 +159,8 @@ private:
     quint64 m_fileRevision;
     qint64 m_dataVersion = 0;
     std::unique_ptr<SQLite::Database> m_connection;
+    /// Asked at every picture's address and every list's refill, so it is prepared once.
+    std::unique_ptr<SQLite::Statement> m_dataVersionQuery;
 };
 
 /// Whether ORDER BY puts the first of two values that a query read before the second: NULL, then numbers by

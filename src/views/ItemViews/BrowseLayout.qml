@@ -20,6 +20,15 @@ ColumnLayout {
     default property alias content: contentArea.data
     // Set once the page has drawn its first frame: the hidden work area then fills its lists.
     property bool ahead: false
+    // Set once the first page has been shown. Its lists are made then, not for a screen that opens on its work
+    // area, and kept while the work area covers them: dropping them would hold up the tap that leaves it.
+    property bool firstPageMade: false
+
+    Binding {
+        root.firstPageMade: true
+        when: root.view.onFirstPage
+        restoreMode: Binding.RestoreNone
+    }
 
     spacing: Theme.gap
 
@@ -111,9 +120,7 @@ ColumnLayout {
                 FilterList {
                     id: firstCategories
                     objectName: "LstCateg0"
-                    // A screen opens on its first page, and these are kept while the work area covers them:
-                    // dropping them would hold up the tap that leaves the first page.
-                    wanted: true
+                    wanted: root.firstPageMade
                     rows: root.view.categories
                     roomy: true
                     onChosen: row => root.view.chooseCategory(row)
@@ -125,7 +132,7 @@ ColumnLayout {
 
                 FilterList {
                     objectName: "LstCateg1"
-                    wanted: true
+                    wanted: root.firstPageMade
                     rows: root.view.manufacturers
                     roomy: true
                     iconName: "factory"
