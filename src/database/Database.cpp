@@ -378,13 +378,10 @@ bool Database::isRefusedWhileConfined(int action, const char *table, const char 
 void Database::noticeOtherConnections()
 {
     // data_version moves when another connection commits.
-    const qint64 dataVersion = translatingErrors([&] {
-        if (!m_dataVersionQuery)
-            m_dataVersionQuery = std::make_unique<SQLite::Statement>(*m_connection, "PRAGMA data_version");
-        const auto reset = qScopeGuard([&] { m_dataVersionQuery->tryReset(); });
-        m_dataVersionQuery->executeStep();
-        return m_dataVersionQuery->getColumn(0).getInt64();
-    });
+    if (!m_dataVersionQuery)
+        m_dataVersionQuery.emplace(prepare("PRAGMA data_version"));
+    qint64 dataVersion = 0;
+    m_dataVersionQuery->forEachInPlace({}, [&](const StatementRow &row) { dataVersion = row.integer(0); });
     if (std::exchange(m_dataVersion, dataVersion) != dataVersion)
         forgetChanges();
 }

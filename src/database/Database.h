@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -160,7 +161,7 @@ private:
     qint64 m_dataVersion = 0;
     std::unique_ptr<SQLite::Database> m_connection;
     /// Asked at every picture's address and every list's refill, so it is prepared once.
-    std::unique_ptr<SQLite::Statement> m_dataVersionQuery;
+    std::optional<Statement> m_dataVersionQuery;
 };
 
 /// Whether ORDER BY puts the first of two values that a query read before the second: NULL, then numbers by
