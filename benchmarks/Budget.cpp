@@ -113,7 +113,7 @@ void measure(benchmark::State &state, double budgetMs, TestApp &app, const std::
                 setup();
             prepare();
             // A hand comes after the screen has done with what went before, such as a popped page.
-            app.settle();
+            app.rest();
             tapped(rounds, multiples);
         }
         slowestFirst = std::max(slowestFirst, median(rounds));
@@ -125,7 +125,7 @@ void measure(benchmark::State &state, double budgetMs, TestApp &app, const std::
     QList<double> warmMultiples;
     for ([[maybe_unused]] auto round : state) {
         prepare();
-        app.settle();
+        app.rest();
         tapped(warm, warmMultiples);
         state.SetIterationTime(warm.last() / 1e3);
     }

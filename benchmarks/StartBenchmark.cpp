@@ -90,13 +90,13 @@ void everyScreen(benchmark::State &state)
             for (const After after : {After::Start, After::Download, After::ItemSave}) {
                 bringAbout(app, after);
                 app.application.navigator().popToFirst();
-                app.settle();
+                app.rest();
                 first.append(timed(open));
             }
             QList<double> warm;
             for (int repeat = 0; repeat < 3; ++repeat) {
                 app.application.navigator().popToFirst();
-                app.settle();
+                app.rest();
                 warm.append(timed(open));
             }
             const double firstMs = median(first);

@@ -7,6 +7,7 @@
 #include "Http.h"
 #include "ItemFilters.h"
 #include "LocalizedStrings.h"
+#include "NavigatorPane.h"
 #include "Order.h"
 #include "Payment.h"
 #include "PictureProvider.h"
@@ -25,6 +26,9 @@ VendaroMobile::VendaroMobile(const Options &options) : m_navigator(std::make_uni
     registerScreens();
     LocalizedStrings::useArabic();
     openDatabase(options.dataDir);
+    // The entry screens open at a tap, a page of lists that takes longer to make than a tap may wait.
+    m_navigator->setMadeAhead({Screen::gridView, Screen::ListViewTab, Screen::ItemView, Screen::Counting,
+                               Screen::Cataloge, Screen::ListView});
     m_navigator->push(Screen::VendaroHomeView);
     openWindow(options.splashTime);
 }
@@ -36,6 +40,11 @@ VendaroMobile::~VendaroMobile()
     // read.
     Http::drain();
     FileChooser::shared().cancel();
+    // The engine warns of layouts still being made ahead.
+    if (m_window) {
+        for (NavigatorPane *pane : m_window->findChildren<NavigatorPane *>())
+            pane->stopMakingAhead();
+    }
     m_engine.reset();
     m_navigator.reset();
     Connection::reset();

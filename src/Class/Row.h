@@ -34,6 +34,8 @@ public:
     /// The place of the column in values(), or -1.
     qsizetype indexOf(const char *column) const;
 
+    bool operator==(const Row &other) const = default;
+
 private:
     QByteArrayList m_columns;
     QVariantList m_values;

@@ -64,9 +64,32 @@ void Navigator::showStack(const QList<View *> &stack)
     settle();
 }
 
+View *Navigator::makeSpare()
+{
+    for (const ScreenId screen : std::as_const(m_madeAhead)) {
+        if (m_spares.contains(screen.name))
+            continue;
+        View *view = ScreenRegistry::create(screen);
+        if (!view)
+            continue;
+        view->setParent(this);
+        view->prepare();
+        // And the screens in its panes, which it has by now.
+        for (const Navigator *pane : view->findChildren<Navigator *>(Qt::FindDirectChildrenOnly)) {
+            if (pane->current())
+                pane->current()->prepare();
+        }
+        m_spares.insert(screen.name, view);
+        return view;
+    }
+    return nullptr;
+}
+
 View *Navigator::create(ScreenId screen, const ScreenData &data)
 {
-    View *view = ScreenRegistry::create(screen);
+    View *view = m_spares.take(screen.name);
+    if (!view)
+        view = ScreenRegistry::create(screen);
     if (view) {
         view->setParent(this);
         view->m_data = data;

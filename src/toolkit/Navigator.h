@@ -4,6 +4,7 @@
 
 #include "View.h"
 
+#include <QHash>
 #include <QList>
 
 class Navigator : public QObject {
@@ -29,6 +30,13 @@ public:
     /// The device's back action, offered to the top screen first. Says whether anything came of it.
     bool back();
 
+    /// Screens whose view is made ahead of their push, with its layout, while the window is idle: their push
+    /// only activates it. A view made ahead has never been active, so no earlier push leaves anything in it.
+    void setMadeAhead(const QList<ScreenId> &screens) { m_madeAhead = screens; }
+    /// Makes the view of the next screen made ahead that has none waiting; null when each has one.
+    View *makeSpare();
+    bool lacksSpare() const { return m_spares.size() < m_madeAhead.size(); }
+
 signals:
     void currentChanged();
 
@@ -46,6 +54,9 @@ private:
 
     QList<View *> m_stack;
     QList<View *> m_popped;
+    QList<ScreenId> m_madeAhead;
+    /// By class name; each waits for its push.
+    QHash<QByteArray, View *> m_spares;
     View *m_activeView = nullptr;
     View *m_announced = nullptr;
     bool m_settling = false;

@@ -37,6 +37,9 @@ RowModel::RowModel(std::initializer_list<Role> roles) : m_roles(roles) {}
 void RowModel::setRows(Rows rows)
 {
     setCurrentRow(-1);
+    // The same rows again, as a screen's layout made ahead has them: its delegates stay, and read them anew.
+    if (m_blanks == 0 && !rows.isEmpty() && rows == m_rows)
+        return refresh();
     beginResetModel();
     m_blanks = 0;
     m_rows = std::move(rows);

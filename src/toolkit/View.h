@@ -10,7 +10,8 @@
 
 class Navigator;
 
-/// A view lives from its push until it is popped; its layout exists only while it is shown.
+/// A view lives from its push until it is popped; its layout exists only while it is shown. A view that its
+/// navigator makes ahead lives, with its layout, from then.
 /// Navigators and callouts made with the view as their parent follow its activation and its back action.
 class View : public QObject {
     Q_OBJECT
@@ -60,6 +61,9 @@ signals:
 protected:
     /// Runs once, before the first activation; the data record and the host are known by then.
     virtual void initialize() {}
+    /// Runs once for a view that its navigator makes ahead of its push, before its layout is made ahead: it
+    /// reads what no push changes, so that the layout is made with it. activate() reads all of it again.
+    virtual void prepare() {}
     /// Runs each time the view is shown, before its layout is made. A database failure just ends it.
     virtual void activate() {}
     /// Runs each time the view is covered or popped. Drop long lists here: covered screens pile up.

@@ -1,11 +1,14 @@
 #include "Driver.h"
 
 #include "ItemTree.h"
+#include "NavigatorPane.h"
 #include "TapGuard.h"
 
 #include <QAbstractItemModel>
 #include <QGuiApplication>
 #include <QLineF>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QTest>
@@ -256,6 +259,29 @@ void Driver::settle()
     // Layouts are worked out with the next frame, so that frame is asked for now.
     QEvent frame(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&window(), &frame);
+}
+
+void Driver::rest()
+{
+    settle();
+    const QQmlIncubationController *incubation = qmlEngine(&window())->incubationController();
+    const auto makingAhead = [&] {
+        return (incubation && incubation->incubatingObjectCount() > 0) ||
+               std::ranges::any_of(window().findChildren<NavigatorPane *>(), &NavigatorPane::isMakingAhead);
+    };
+    const QDeadlineTimer deadline(30000);
+    bool made = false;
+    for (QCoreApplication::processEvents(); makingAhead(); QCoreApplication::processEvents()) {
+        if (deadline.hasExpired())
+            fail("The layouts made ahead were never finished");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        made = true;
+    }
+    // What the layouts made ahead make after their own first frames.
+    if (made) {
+        settle();
+        settle();
+    }
 }
 
 bool waitFor(const std::function<bool()> &condition, int timeoutMs)

@@ -70,6 +70,8 @@ public:
 
     /// Lets pending events and layouts finish.
     void settle();
+    /// And what the window makes ahead, in its idle time, once it has drawn: what a hand finds done.
+    void rest();
     /// Runs the event loop until the condition holds; throws when it never does.
     void waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000);
     void resize(QSize size);

@@ -12,6 +12,12 @@ void Cataloge::activate()
     readColumns("CatalogLisyView", defaultColumns);
 }
 
+void Cataloge::prepare()
+{
+    ItemEntryScreen::prepare();
+    readColumns("CatalogLisyView", defaultColumns);
+}
+
 void Cataloge::chooseItem(int row)
 {
     setCurrentItem(items()->at(row));

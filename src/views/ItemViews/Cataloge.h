@@ -16,5 +16,6 @@ public:
     void zoomItem(int row) override;
 
 protected:
+    void prepare() override;
     void activate() override;
 };

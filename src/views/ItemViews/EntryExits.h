@@ -11,8 +11,10 @@ class EntryExits : public DocumentExit {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its screen")
-    Q_PROPERTY(QString customer READ customer CONSTANT)
-    Q_PROPERTY(QString documentName READ documentName CONSTANT)
+    /// The open document's; its screen says when it is shown, since it may have been made before the
+    /// document.
+    Q_PROPERTY(QString customer READ customer NOTIFY documentChanged)
+    Q_PROPERTY(QString documentName READ documentName NOTIFY documentChanged)
 public:
     explicit EntryExits(View *owner) : DocumentExit(owner), m_screen(owner) {}
 
@@ -25,6 +27,9 @@ public:
     Q_INVOKABLE void openCart() { push(Screen::CartView); }
     Q_INVOKABLE void openCheckout() { push(Screen::ChecoutView); }
     Q_INVOKABLE void openBonusPolicies() { push(Screen::BonosePolicies); }
+
+signals:
+    void documentChanged();
 
 private:
     void push(ScreenId screen) { m_screen->navigator()->push(screen); }

@@ -60,21 +60,31 @@ void ItemEntryScreen::activate()
     setCurrentItem({{"ItemCode", 1}});
     m_panel.clear();
     setSearchText({});
-    m_onFirstPage = true;
+    m_onFirstPage = opensOnFirstPage();
     emit onFirstPageChanged();
     m_coversPrices = false;
     emit coversPricesChanged();
     UpdateData();
+    fillFilters();
+    emit m_exits.documentChanged();
 
-    m_categories.setRows(Connection::Categories);
+    m_panel.setAllowPrices(false);
+    tryRead([this] { m_panel.setAllowPrices(mayModifyPrices(database())); });
+}
+
+void ItemEntryScreen::fillFilters()
+{
+    fillCategories();
     m_manufacturers.setRows(Connection::Mani);
     Rows strip;
     for (const Letters &letter : std::as_const(Connection::Litems))
         strip.append({{"LetterName", letter.LetterName}});
     m_letters.setRows(strip);
+}
 
-    m_panel.setAllowPrices(false);
-    tryRead([this] { m_panel.setAllowPrices(mayModifyPrices(database())); });
+void ItemEntryScreen::fillCategories()
+{
+    m_categories.setRows(Connection::Categories);
 }
 
 void ItemEntryScreen::deactivate()

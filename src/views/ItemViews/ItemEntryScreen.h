@@ -61,8 +61,13 @@ protected:
     /// `hasSecondUnit`: the panel always offers the second unit, not only for a line that holds one.
     explicit ItemEntryScreen(bool hasSecondUnit = false);
 
+    void prepare() override { fillFilters(); }
     void activate() override;
     void deactivate() override;
+
+    /// The categories, manufacturers and letters, the same for every document.
+    void fillFilters();
+    virtual void fillCategories();
 
     enum class Listing { Category, Manufacturer, Letter, Search, Sort };
     /// Runs the query and shows its rows. May throw a DatabaseError.
@@ -71,6 +76,8 @@ protected:
     virtual QString letterPattern(const QString &letter) const { return letter + '%'; }
     /// What the strip's "#" does.
     virtual void FillLetters();
+    /// Whether it opens on the first page, or on its work area. Its layout may be made before it opens.
+    virtual bool opensOnFirstPage() const { return true; }
     /// The price proposed for an item that has no line yet.
     virtual double proposedPrice(const Row &item) const;
     virtual bool isOutOfStock(const Row &item) const { return item.integer("OutofStock") == 1; }

@@ -17,7 +17,6 @@ void ItemView::activate()
         UserPrice =
             !device.isEmpty() && (device.isNull("UseLastPrice") || device.number("UseLastPrice") != 0);
     });
-    showWorkArea();
     showAll();
 }
 

@@ -13,6 +13,8 @@ class ItemView : public ItemEntryScreen {
     /// Counted from 1; 0 in an empty base list.
     Q_PROPERTY(int position READ position NOTIFY positionChanged)
 public:
+    ItemView() { showWorkArea(); }
+
     int count() const { return static_cast<int>(BaseArry.size()); }
     int position() const { return std::min(ItemIndex + 1, count()); }
 
@@ -27,6 +29,7 @@ signals:
 protected:
     void activate() override;
     void deactivate() override;
+    bool opensOnFirstPage() const override { return false; }
     void display(ItemQuery query, Listing listing) override;
     QString letterPattern(const QString &letter) const override { return '%' + letter + '%'; }
     void FillLetters() override {}

@@ -15,8 +15,12 @@ void ListView::activate()
     Edit = Order::Ord.edit;
     ItemEntryScreen::activate();
     readColumns("ListViewCount", defaultColumns);
-    categories()->clear();
-    Refill();
+}
+
+void ListView::prepare()
+{
+    ItemEntryScreen::prepare();
+    readColumns("ListViewCount", defaultColumns);
 }
 
 void ListView::display(ItemQuery query, Listing listing)

@@ -25,7 +25,9 @@ signals:
     void levelChanged();
 
 protected:
+    void prepare() override;
     void activate() override;
+    void fillCategories() override { Refill(); }
     void display(ItemQuery query, Listing listing) override;
 
 private:

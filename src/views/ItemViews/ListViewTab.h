@@ -14,6 +14,7 @@ public:
     Navigator *content() { return &m_content; }
 
 protected:
+    void prepare() override { initialize(); }
     void initialize() override;
     void activate() override;
 

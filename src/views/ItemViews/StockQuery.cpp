@@ -5,7 +5,7 @@
 void StockQuery::getItemQTY(double code, const QString &name)
 {
     if (!m_service)
-        m_service.emplace(m_address);
+        m_service.emplace();
     m_question = std::make_unique<QObject>();
     m_itemName = name.isEmpty() ? tr("الصنف %1").arg(numberText(code)) : name;
     show(Waiting);

@@ -30,8 +30,8 @@ private:
     enum State { Waiting, Answered, Failed };
     void show(State state, const QString &answer = "0");
 
-    const QString m_address = serviceAddress();
-    /// Made at the first question: most screens are left without one, and need not reach for the server.
+    /// Made at the first question, with the address of then: most screens are left without one, and need not
+    /// reach for the server.
     std::optional<Service> m_service;
     /// Replaced by each question, so that a late answer is not shown under another item's name.
     std::unique_ptr<QObject> m_question;

@@ -44,6 +44,7 @@ inline constexpr ScreenId gridView{"gridView"};
 inline constexpr ScreenId Counting{"Counting"};
 inline constexpr ScreenId ItemView{"ItemView"};
 inline constexpr ScreenId ListViewTab{"ListViewTab"};
+inline constexpr ScreenId ListView{"ListView"};
 inline constexpr ScreenId Cataloge{"Cataloge"};
 inline constexpr ScreenId Offerview{"Offerview"};
 inline constexpr ScreenId Stock{"Stock"};

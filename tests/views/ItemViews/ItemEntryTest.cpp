@@ -117,6 +117,38 @@ private slots:
         QCOMPARE(app.query(storedLines), "X|101|0|0|1.5|1|6");
     }
 
+    void aScreenMadeAheadShowsTheDocumentItIsOpenedFor()
+    {
+        // The entry screens are made while the window is idle, before any document is started; the first and
+        // the second document each find one made ahead.
+        TestApp app(smallCompany + "INSERT INTO Customers (Code, Name) VALUES (8, 'مخبز الفجر');");
+        const std::tuple<const char *, double, const char *, QString> documents[] = {
+            {"O", 7, "بقالة الأمل", "طلبية"}, {"X", 8, "مخبز الفجر", "مرتجع"}};
+        for (const auto &[type, customer, name, heading] : documents) {
+            app.application.navigator().popToFirst();
+            app.rest();
+            QList<QQuickItem *> ahead;
+            for (QQuickItem *page : app.window().findChildren<QQuickItem *>("gridView"))
+                if (!page->isVisible())
+                    ahead.append(page);
+            QCOMPARE(ahead.size(), 1);
+
+            Order::Ord = {};
+            Order::Ord.Hdr = {.Code = 9,
+                              .Type = type,
+                              .Customer = customer,
+                              .Status = DocumentStatus::Open,
+                              .CustName = name};
+            app.push(Screen::gridView);
+            QCOMPARE(app.item("gridView"), ahead.first());
+            QCOMPARE(app.text("LblCustomer"), name);
+            QCOMPARE(ahead.first()->property("heading").toString(), heading);
+            QCOMPARE(app.count("LstCateg0"), 2);
+            app.tap("LstCateg0/0");
+            QCOMPARE(listed(app), "101 102");
+        }
+    }
+
     void theScreensHoldAFullAssortment()
     {
         // Last prices beside nine-digit codes, and four columns of tiles on the list.
