@@ -72,7 +72,7 @@ void filter(benchmark::State &state, ScreenId screen, const char *control)
         [&] { app.showAllItems(screen); });
 }
 
-/// The first category tap of a screen just opened, which also makes its work area.
+/// The first category tap of a screen just opened, which leaves its first page for its work area.
 void firstPageCategory(benchmark::State &state)
 {
     Salesman app;
