@@ -17,6 +17,7 @@
 #include "Visit.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -40,10 +41,15 @@ VendaroMobile::~VendaroMobile()
     // read.
     Http::drain();
     FileChooser::shared().cancel();
-    // The engine warns of layouts still being made ahead.
+    // The engine warns of layouts still being made ahead. A pane may stand in a layout that another one
+    // drops.
     if (m_window) {
-        for (NavigatorPane *pane : m_window->findChildren<NavigatorPane *>())
-            pane->stopMakingAhead();
+        const QList<NavigatorPane *> panes = m_window->findChildren<NavigatorPane *>();
+        for (const QPointer<NavigatorPane> &pane :
+             QList<QPointer<NavigatorPane>>(panes.begin(), panes.end())) {
+            if (pane)
+                pane->stopMakingAhead();
+        }
     }
     m_engine.reset();
     m_navigator.reset();
