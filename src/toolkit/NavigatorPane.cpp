@@ -75,6 +75,8 @@ void NavigatorPane::setNavigator(Navigator *navigator)
 void NavigatorPane::componentComplete()
 {
     QQuickItem::componentComplete();
+    m_quiet.setSingleShot(true);
+    m_quiet.callOnTimeout(this, &NavigatorPane::makeNextSpare);
     showCurrent();
 }
 
@@ -138,8 +140,6 @@ void NavigatorPane::makeAheadWhenQuiet()
 {
     if (m_making || !m_navigator || !m_navigator->lacksSpare())
         return;
-    m_quiet.setSingleShot(true);
-    m_quiet.callOnTimeout(this, &NavigatorPane::makeNextSpare, Qt::UniqueConnection);
     m_quiet.start(quietMs);
 }
 

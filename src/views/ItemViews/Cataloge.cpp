@@ -6,15 +6,9 @@ constexpr int defaultColumns = 3;
 
 } // namespace
 
-void Cataloge::activate()
+void Cataloge::readSameForEveryDocument()
 {
-    ItemEntryScreen::activate();
-    readColumns("CatalogLisyView", defaultColumns);
-}
-
-void Cataloge::prepare()
-{
-    ItemEntryScreen::prepare();
+    ItemEntryScreen::readSameForEveryDocument();
     readColumns("CatalogLisyView", defaultColumns);
 }
 

@@ -16,6 +16,5 @@ public:
     void zoomItem(int row) override;
 
 protected:
-    void prepare() override;
-    void activate() override;
+    void readSameForEveryDocument() override;
 };

@@ -65,14 +65,14 @@ void ItemEntryScreen::activate()
     m_coversPrices = false;
     emit coversPricesChanged();
     UpdateData();
-    fillFilters();
+    readSameForEveryDocument();
     emit m_exits.documentChanged();
 
     m_panel.setAllowPrices(false);
     tryRead([this] { m_panel.setAllowPrices(mayModifyPrices(database())); });
 }
 
-void ItemEntryScreen::fillFilters()
+void ItemEntryScreen::readSameForEveryDocument()
 {
     fillCategories();
     m_manufacturers.setRows(Connection::Mani);

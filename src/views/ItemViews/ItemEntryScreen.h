@@ -61,12 +61,13 @@ protected:
     /// `hasSecondUnit`: the panel always offers the second unit, not only for a line that holds one.
     explicit ItemEntryScreen(bool hasSecondUnit = false);
 
-    void prepare() override { fillFilters(); }
+    void prepare() override { readSameForEveryDocument(); }
     void activate() override;
     void deactivate() override;
 
-    /// The categories, manufacturers and letters, the same for every document.
-    void fillFilters();
+    /// What a screen made ahead reads before its document: the categories, manufacturers and letters, and a
+    /// variant's own settings.
+    virtual void readSameForEveryDocument();
     virtual void fillCategories();
 
     enum class Listing { Category, Manufacturer, Letter, Search, Sort };

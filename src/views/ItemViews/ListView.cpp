@@ -14,12 +14,11 @@ void ListView::activate()
 {
     Edit = Order::Ord.edit;
     ItemEntryScreen::activate();
-    readColumns("ListViewCount", defaultColumns);
 }
 
-void ListView::prepare()
+void ListView::readSameForEveryDocument()
 {
-    ItemEntryScreen::prepare();
+    ItemEntryScreen::readSameForEveryDocument();
     readColumns("ListViewCount", defaultColumns);
 }
 

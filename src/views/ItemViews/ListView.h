@@ -25,8 +25,8 @@ signals:
     void levelChanged();
 
 protected:
-    void prepare() override;
     void activate() override;
+    void readSameForEveryDocument() override;
     void fillCategories() override { Refill(); }
     void display(ItemQuery query, Listing listing) override;
 
