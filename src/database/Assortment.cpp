@@ -122,6 +122,22 @@ QString listing(const ItemQuery &query, Values &values)
     return sql + " ORDER BY " + orders[query.order] + ", ItemRow";
 }
 
+/// Every item's row as a tile shows it, by ItemRow. A keystroke lists thousands of rows: making a Row of
+/// each, every time, was most of its cost.
+QHash<qint64, Row> keptTiles(Database &db)
+{
+    const QString select =
+        selectItems(db, {.balance = ItemQuery::NoBalance, .withLastPrice = false}, {}, Columns::Listed);
+    Database::Kept &kept = db.kept("Tiles");
+    const QVariantList version = {db.revision({"Item", "SalesManItemTarget"})};
+    if (kept.version != version) {
+        QHash<qint64, Row> tiles;
+        db.forEach(select, {}, [&](const Row &row) { tiles.insert(row.value("ItemRow").toLongLong(), row); });
+        kept = {version, QVariant::fromValue(tiles)};
+    }
+    return kept.value.value<QHash<qint64, Row>>();
+}
+
 } // namespace
 
 Rows listItems(Database &db, const ItemQuery &query, const Header &document)
@@ -129,6 +145,16 @@ Rows listItems(Database &db, const ItemQuery &query, const Header &document)
     Values values;
     const QString sql = selectItems(db, query, document, Columns::Listed) + listing(query, values);
     return db.rows(sql, values);
+}
+
+Rows listTiles(Database &db, const ItemQuery &query)
+{
+    const QHash<qint64, Row> tiles = keptTiles(db);
+    Values values;
+    Rows rows;
+    db.forEachInPlace("SELECT ItemRow FROM ItemFacts T " + listing(query, values), values,
+                      [&](const StatementRow &row) { rows.append(tiles.value(row.integer(0))); });
+    return rows;
 }
 
 QList<double> listItemCodes(Database &db, const ItemQuery &query)
@@ -155,6 +181,7 @@ bool prepareEntryLists(Database &db)
         return true;
     keepStockCurrent(db);
     listItemCodes(db, {});
+    keptTiles(db);
     return false;
 }
 

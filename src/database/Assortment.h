@@ -37,11 +37,13 @@ struct ItemQuery {
 /// Rows of ItemRow (the rowid in Item), ItemCode, ItemName, Price, Serial, Balance and LastPrice: what the
 /// document's customer paid in his latest document of its type, else the item's Price.
 Rows listItems(Database &db, const ItemQuery &query, const Header &document);
+/// The rows that listItems gives without a balance or a last price, whatever the query asks of those.
+Rows listTiles(Database &db, const ItemQuery &query);
 /// The codes of the items that the query lists, in its order; its balance and last price are left out.
 QList<double> listItemCodes(Database &db, const ItemQuery &query);
 
 /// Does a short slice of what the first item list after a start or a download would otherwise wait for: the
-/// copy of the items, then the local stock. Says whether there is more to do.
+/// copy of the items, then the local stock and the rows of the lists. Says whether there is more to do.
 bool prepareEntryLists(Database &db);
 
 /// Such a row, with OutofStock and Box too, and with the local stock, for any item, in the assortment or not.

@@ -82,6 +82,11 @@ void compareLists()
             for (const Row &item : plain)
                 codes.append(item.number("ItemCode"));
             QCOMPARE(listItemCodes(database(), query), codes);
+            // The tiles' list, whose rows are kept between two changes.
+            ItemQuery plainQuery = query;
+            plainQuery.balance = ItemQuery::NoBalance;
+            plainQuery.withLastPrice = false;
+            QCOMPARE(text(listTiles(database(), query)), text(listItems(database(), plainQuery, document)));
             // A tile reads its last price alone, as the list would have.
             for (const Row &item : listed)
                 QCOMPARE(lastPriceOf(database(), item, document), item.number("LastPrice"));

@@ -192,13 +192,11 @@ void ItemEntryScreen::display(ItemQuery query, Listing)
     showTiles(listTiles(query), query);
 }
 
-Rows ItemEntryScreen::listTiles(ItemQuery query) const
+Rows ItemEntryScreen::listTiles(const ItemQuery &query) const
 {
     // A list may hold thousands of rows, of which a dozen are drawn. A tile shows no stock: the entry panel
     // reads the chosen item's own. Its last price is read as it is drawn.
-    query.balance = ItemQuery::NoBalance;
-    query.withLastPrice = false;
-    return listItems(database(), query, Order::Ord.Hdr);
+    return ::listTiles(database(), query);
 }
 
 void ItemEntryScreen::showTiles(Rows rows, const ItemQuery &query)

@@ -86,7 +86,7 @@ protected:
     virtual bool showsSerialOfLine() const { return true; }
 
     /// The rows of a list for its tiles, which showTiles() shows. May throw a DatabaseError.
-    Rows listTiles(ItemQuery query) const;
+    Rows listTiles(const ItemQuery &query) const;
     void showTiles(Rows rows, const ItemQuery &query);
     /// Displays a list and forgets the filter chosen before. Says whether the statement succeeded.
     bool list(const ItemQuery &query, Listing listing);
