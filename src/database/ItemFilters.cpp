@@ -7,12 +7,14 @@
 namespace {
 
 CountedItems lastCounted = CountedItems::Assortment;
+bool isCounted = false;
 
 } // namespace
 
 void cacheItemFilters(Database &db, CountedItems counted)
 {
     lastCounted = counted;
+    isCounted = false;
     // From the copy of Item, which the item lists need next anyway: Item itself lies behind its pictures.
     keepItemsCurrent(db);
     const QString filter = counted == CountedItems::Assortment ? "WHERE Assigned" : "";
@@ -23,6 +25,19 @@ void cacheItemFilters(Database &db, CountedItems counted)
 
     Connection::Categories = db.rows(sql.arg("Categories", "Category", "", filter));
     Connection::Mani = db.rows(sql.arg("Manifacturer", "Manifacturer", "F.Logo,", filter));
+    isCounted = true;
+}
+
+void cacheItemFiltersLater(CountedItems counted)
+{
+    lastCounted = counted;
+    isCounted = false;
+}
+
+void keepItemFiltersCounted(Database &db)
+{
+    if (!isCounted)
+        cacheItemFilters(db, lastCounted);
 }
 
 void refreshItemFilters(Database &db)

@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "Database.h"
 #include "DeviceSettings.h"
+#include "ItemFilters.h"
 #include "LocalizedStrings.h"
 #include "LogIn.h"
 #include "Numbers.h"
@@ -22,7 +23,11 @@ VendaroHomeView::VendaroHomeView() : m_notesPicture(withoutNotes)
 {
     m_idle.callOnTimeout(this, [this] {
         bool more = false;
-        tryRead([&] { more = prepareEntryLists(database()); });
+        tryRead([&] {
+            more = prepareEntryLists(database());
+            if (!more)
+                keepItemFiltersCounted(database());
+        });
         if (!more)
             m_idle.stop();
     });

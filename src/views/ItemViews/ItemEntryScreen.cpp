@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Database.h"
 #include "DeviceSettings.h"
+#include "ItemFilters.h"
 #include "PictureProvider.h"
 
 #include <cmath>
@@ -74,6 +75,7 @@ void ItemEntryScreen::activate()
 
 void ItemEntryScreen::readSameForEveryDocument()
 {
+    tryRead([] { keepItemFiltersCounted(database()); });
     fillCategories();
     m_manufacturers.setRows(Connection::Mani);
     Rows strip;
