@@ -66,6 +66,9 @@ void ItemEntryScreen::activate()
     m_coversPrices = false;
     emit coversPricesChanged();
     UpdateData();
+    // Only here: a screen made ahead at the start screen would count them on a connection that its button
+    // replaces.
+    tryRead([] { keepItemFiltersCounted(database()); });
     readSameForEveryDocument();
     emit m_exits.documentChanged();
 
@@ -75,7 +78,6 @@ void ItemEntryScreen::activate()
 
 void ItemEntryScreen::readSameForEveryDocument()
 {
-    tryRead([] { keepItemFiltersCounted(database()); });
     fillCategories();
     m_manufacturers.setRows(Connection::Mani);
     Rows strip;
