@@ -1,6 +1,7 @@
 #include "Budget.h"
 
 #include "Database.h"
+#include "ItemFacts.h"
 #include "ItemFilters.h"
 
 #include <QElapsedTimer>
@@ -53,9 +54,10 @@ void bringAbout(TestApp &app, After after)
         break;
     }
     case After::ItemSave:
-        // What the item editor's save writes.
+        // What the item editor's save writes, finding the rows as it does.
+        keepItemsCurrent(database());
         database().execute("UPDATE Item SET ItemName = ItemName, Price = Price + 0.25, BarCode = BarCode "
-                           "WHERE ItemCode = 5");
+                           "WHERE rowid IN (SELECT ItemRow FROM ItemFacts WHERE ItemCode = 5)");
         break;
     }
     QTest::qWait(handMs);
