@@ -9,11 +9,24 @@ RowList {
 
     property list<GridColumn> columns
 
-    readonly property real unitWidth: {
+    // Only the columns shown get cells: a hidden one would still be made and laid out in every row.
+    readonly property var shownColumns: {
+        const shown = []
+        for (let i = 0; i < columns.length; ++i) {
+            if (columns[i].visible)
+                shown.push(columns[i])
+        }
+        return shown
+    }
+    readonly property real unitWidth: (width - 2 * Theme.gap) / Math.max(weightBefore(shownColumns.length), 1)
+    // A row draws the tick of its one tick column itself, so that the other cells need no icon of their own.
+    readonly property int tickColumn: shownColumns.findIndex(column => column.tick)
+
+    function weightBefore(column: int): real {
         let weights = 0
-        for (let i = 0; i < columns.length; ++i)
-            weights += columns[i].visible ? columns[i].weight : 0
-        return (width - 2 * Theme.gap) / Math.max(weights, 1)
+        for (let i = 0; i < column; ++i)
+            weights += shownColumns[i].weight
+        return weights
     }
 
     signal rowTapped(int row)
@@ -34,7 +47,7 @@ RowList {
             x: Theme.gap
 
             Repeater {
-                model: root.columns
+                model: root.shownColumns
 
                 Caption {
                     required property GridColumn modelData
@@ -43,7 +56,6 @@ RowList {
                     height: 40
                     leftPadding: 4
                     rightPadding: 4
-                    visible: modelData.visible
                     text: modelData.title
                     color: Theme.accent
                     font.bold: true
@@ -71,37 +83,32 @@ RowList {
             x: Theme.gap
 
             Repeater {
-                model: root.columns
+                model: root.shownColumns
 
                 PlainLabel {
-                    id: cell
-
                     required property GridColumn modelData
-                    readonly property var value: row.model ? row.model[modelData.role] : ""
 
                     objectName: modelData.role
                     width: modelData.weight * root.unitWidth
                     height: Theme.touch
                     leftPadding: 4
                     rightPadding: 4
-                    visible: modelData.visible
-                    text: modelData.tick ? "" : value ?? ""
+                    text: modelData.tick ? "" : row.model[modelData.role] ?? ""
                     font.bold: modelData.bold
                     // A number, a code or a date is never cut: its type shrinks, where a name gives way.
                     fontSizeMode: /^[0-9.\/:-]+$/.test(text) ? Text.HorizontalFit : Text.FixedSize
                     minimumPixelSize: Theme.small
-
-                    Loader {
-                        anchors.left: parent.left
-                        anchors.leftMargin: 4
-                        anchors.verticalCenter: parent.verticalCenter
-                        active: cell.modelData.tick
-                        sourceComponent: Icon {
-                            size: 28
-                            source: cell.value ? "checkbox-marked" : "checkbox-blank-outline"
-                        }
-                    }
                 }
+            }
+        }
+        Loader {
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.gap + root.weightBefore(root.tickColumn) * root.unitWidth + 4
+            anchors.verticalCenter: parent.verticalCenter
+            active: root.tickColumn >= 0
+            sourceComponent: Icon {
+                size: 28
+                source: row.model[root.shownColumns[root.tickColumn].role] ? "checkbox-marked" : "checkbox-blank-outline"
             }
         }
     }
