@@ -93,8 +93,13 @@ void NavigatorPane::showCurrent()
 {
     TapGuard::screenChanged();
     if (QQuickItem *covered = std::exchange(m_page, nullptr)) {
-        // Later, because one of its controls is usually still handling the tap that led here.
+        // Later, because one of its controls is usually still handling the tap that led here. Its lists let
+        // go of their models now: a view shown again at once would otherwise fill them too.
         covered->setVisible(false);
+        for (QQuickItem *item : covered->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickItemView"))
+                item->setProperty("model", {});
+        }
         covered->deleteLater();
     }
     View *view = m_navigator ? m_navigator->current() : nullptr;
