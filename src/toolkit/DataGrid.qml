@@ -95,8 +95,9 @@ RowList {
                     rightPadding: 4
                     text: modelData.tick ? "" : row.model[modelData.role] ?? ""
                     font.bold: modelData.bold
-                    // A number, a code or a date is never cut: its type shrinks, where a name gives way.
-                    fontSizeMode: /^[0-9.\/:-]+$/.test(text) ? Text.HorizontalFit : Text.FixedSize
+                    // A number, a code or a date is never cut: its type shrinks, where a name gives way. Fitting
+                    // lays the text out again, so only one that is too wide is fitted.
+                    fontSizeMode: implicitWidth > width && /^[0-9.\/:-]+$/.test(text) ? Text.HorizontalFit : Text.FixedSize
                     minimumPixelSize: Theme.small
                 }
             }
