@@ -21,6 +21,9 @@ RowList {
     readonly property real unitWidth: (width - 2 * Theme.gap) / Math.max(weightBefore(shownColumns.length), 1)
     // A row draws the tick of its one tick column itself, so that the other cells need no icon of their own.
     readonly property int tickColumn: shownColumns.findIndex(column => column.tick)
+    // Where it stands and what it shows, worked out once for all the rows.
+    readonly property real tickX: Theme.gap + weightBefore(tickColumn) * unitWidth + 4
+    readonly property string tickRole: tickColumn >= 0 ? shownColumns[tickColumn].role : ""
 
     function weightBefore(column: int): real {
         let weights = 0
@@ -104,12 +107,12 @@ RowList {
         }
         Loader {
             anchors.left: parent.left
-            anchors.leftMargin: Theme.gap + root.weightBefore(root.tickColumn) * root.unitWidth + 4
+            anchors.leftMargin: root.tickX
             anchors.verticalCenter: parent.verticalCenter
             active: root.tickColumn >= 0
             sourceComponent: Icon {
                 size: 28
-                source: row.model[root.shownColumns[root.tickColumn].role] ? "checkbox-marked" : "checkbox-blank-outline"
+                source: row.model[root.tickRole] ? "checkbox-marked" : "checkbox-blank-outline"
             }
         }
     }
