@@ -33,11 +33,15 @@ QString balanceColumn(Database &db, ItemQuery::Balance balance)
     return "ifnull((SELECT Balance FROM LocalStock WHERE ItemCode = T.ItemCode), 0)";
 }
 
+QVariantList lastPricesVersion(Database &db, const Header &document)
+{
+    return {db.revision({"StockTransactions", "Header"}), numberText(document.Customer), document.Type};
+}
+
 void keepLastPricesCurrent(Database &db, const Header &document)
 {
     // Beside max(), SQLite takes Price from the row that holds the maximum.
-    keepCurrent(db, "LastPrices",
-                {db.revision({"StockTransactions", "Header"}), numberText(document.Customer), document.Type},
+    keepCurrent(db, "LastPrices", lastPricesVersion(db, document),
                 R"(SELECT ItemCode, Price, max(Code) FROM StockTransactions
                    WHERE Code IN (SELECT Code FROM Header WHERE Customer = :T2 AND Type = :T3) AND Type = :T3
                    GROUP BY ItemCode)",
@@ -193,9 +197,18 @@ Row findItem(Database &db, double code, const Header &document)
 
 double lastPriceOf(Database &db, const Row &item, const Header &document)
 {
-    keepLastPricesCurrent(db, document);
-    const QVariant paid =
-        db.value("SELECT Price FROM LastPrices WHERE ItemCode = ?", {item.value("ItemCode")});
+    // Each tile asks as it is drawn: a query of its own made most of a refill's cost.
+    Database::Kept &kept = db.kept("LastPriceOf");
+    if (const QVariantList version = lastPricesVersion(db, document); kept.version != version) {
+        keepLastPricesCurrent(db, document);
+        QHash<double, QVariant> prices;
+        // Only a number equals an item's code, as in SQL.
+        db.forEachInPlace(
+            "SELECT ItemCode, Price FROM LastPrices WHERE typeof(ItemCode) IN ('integer', 'real')", {},
+            [&](const StatementRow &row) { prices.insert(row.real(0), row.value(1)); });
+        kept = {version, QVariant::fromValue(prices)};
+    }
+    const QVariant paid = kept.value.value<QHash<double, QVariant>>().value(item.number("ItemCode"));
     return paid.isNull() ? item.number("Price") : valueNumber(paid);
 }
 
