@@ -32,6 +32,7 @@ TouchTarget {
         height: width
         visible: width > 0
         detail: 112
+        fitsBox: true
         source: visible ? root.logo : ""
         placeholder: root.iconName
         placeholderColor: Theme.accent

@@ -41,6 +41,7 @@ T.AbstractButton {
         width: root.wide ? 72 : root.width - 24
         height: root.wide ? 72 : root.height - 136 - noteLabel.height
         detail: root.height > 240 ? 400 : 160
+        fitsBox: true
         source: root.picture
     }
     PlainLabel {
