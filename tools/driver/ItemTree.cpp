@@ -1,5 +1,6 @@
 #include "ItemTree.h"
 
+#include <QColor>
 #include <QQuickWindow>
 #include <QRegularExpression>
 
@@ -130,12 +131,30 @@ bool overflowsItsBox(const QQuickItem *item)
 
 } // namespace
 
+/// Under an opaque rectangle that is drawn after it and holds the whole of it, as a first page over the work
+/// area that it covers.
+bool isCovered(const QQuickItem *child, const QList<QQuickItem *> &siblings)
+{
+    const qsizetype place = siblings.indexOf(child);
+    const QRectF area(child->position(), child->size());
+    for (qsizetype other = 0; other < siblings.size(); ++other) {
+        const QQuickItem *cover = siblings[other];
+        const bool drawnAfter = cover->z() > child->z() || (cover->z() == child->z() && other > place);
+        if (drawnAfter && cover->isVisible() && cover->opacity() == 1 && cover->inherits("QQuickRectangle") &&
+            cover->property("color").value<QColor>().alpha() == 255 &&
+            QRectF(cover->position(), cover->size()).contains(area))
+            return true;
+    }
+    return false;
+}
+
 QList<QQuickItem *> visibleItems(QQuickItem *root)
 {
     QList<QQuickItem *> items{root};
     for (qsizetype i = 0; i < items.size(); ++i) {
-        for (QQuickItem *child : items[i]->childItems()) {
-            if (child->isVisible() && !isParked(child))
+        const QList<QQuickItem *> children = items[i]->childItems();
+        for (QQuickItem *child : children) {
+            if (child->isVisible() && !isParked(child) && !isCovered(child, children))
                 items.append(child);
         }
     }

@@ -3,7 +3,7 @@
 
 #include <QQuickItem>
 
-/// The item and everything visible within it, parents first.
+/// The item and everything visible within it, parents first: not what an opaque sibling covers.
 QList<QQuickItem *> visibleItems(QQuickItem *root);
 
 /// The pop-up that takes the touches, or null.

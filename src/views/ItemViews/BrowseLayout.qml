@@ -18,7 +18,7 @@ ColumnLayout {
     property alias categoryTools: categoryToolRow.data
     property alias panel: panelRow.data
     default property alias content: contentArea.data
-    // Set once the page has drawn its first frame: the hidden work area then fills its lists.
+    // Set once the page has drawn its first frame: the covered work area then fills its lists.
     property bool ahead: false
     // Set once the first page has been shown. Its lists are made then, not for a screen that opens on its work
     // area, and kept while the work area covers them: dropping them would hold up the tap that leaves it.
@@ -101,50 +101,17 @@ ColumnLayout {
             onToggled: root.view.coversPrices = checked
         }
     }
-    // The first page and the work area share their place. The hidden work area keeps its size, so that
-    // it is laid out and filled before the salesman leaves the first page.
+    // The first page and the work area share their place. The first page covers the work area rather than
+    // hiding it: showing a hidden work area walked every item and node of it, most of the tap that leaves the
+    // first page. Under it the work area is laid out and filled before the salesman leaves the first page.
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
         RowLayout {
-            objectName: "FirstGroup"
-            anchors.fill: parent
-            visible: root.view.onFirstPage
-            spacing: Theme.gap
-
-            Section {
-                Layout.preferredWidth: 1
-                heading: qsTr("الفئات")
-
-                FilterList {
-                    id: firstCategories
-                    objectName: "LstCateg0"
-                    wanted: root.firstPageMade
-                    rows: root.view.categories
-                    roomy: true
-                    onChosen: row => root.view.chooseCategory(row)
-                }
-            }
-            Section {
-                Layout.preferredWidth: 1
-                heading: qsTr("الشركات")
-
-                FilterList {
-                    objectName: "LstCateg1"
-                    wanted: root.firstPageMade
-                    rows: root.view.manufacturers
-                    roomy: true
-                    iconName: "factory"
-                    onChosen: row => root.view.chooseManufacturer(row)
-                }
-            }
-        }
-        RowLayout {
             id: panelRow
             objectName: "Main"
             anchors.fill: parent
-            visible: !root.view.onFirstPage
             spacing: Theme.gap
 
             Section {
@@ -184,6 +151,49 @@ ColumnLayout {
                 id: contentArea
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+            }
+        }
+        Rectangle {
+            objectName: "FirstGroup"
+            anchors.fill: parent
+            visible: root.view.onFirstPage
+            color: Theme.ground
+
+            // What it covers takes no finger.
+            MouseArea {
+                anchors.fill: parent
+                onWheel: wheel => wheel.accepted = true
+            }
+            RowLayout {
+                anchors.fill: parent
+                spacing: Theme.gap
+
+                Section {
+                    Layout.preferredWidth: 1
+                    heading: qsTr("الفئات")
+
+                    FilterList {
+                        id: firstCategories
+                        objectName: "LstCateg0"
+                        wanted: root.firstPageMade
+                        rows: root.view.categories
+                        roomy: true
+                        onChosen: row => root.view.chooseCategory(row)
+                    }
+                }
+                Section {
+                    Layout.preferredWidth: 1
+                    heading: qsTr("الشركات")
+
+                    FilterList {
+                        objectName: "LstCateg1"
+                        wanted: root.firstPageMade
+                        rows: root.view.manufacturers
+                        roomy: true
+                        iconName: "factory"
+                        onChosen: row => root.view.chooseManufacturer(row)
+                    }
+                }
             }
         }
     }

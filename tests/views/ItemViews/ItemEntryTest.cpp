@@ -225,8 +225,24 @@ private slots:
 
     void aSearchOnTheFirstPageOffersItsResults()
     {
-        TestApp app(smallCompany);
+        TestApp app(smallCompany + R"(
+            INSERT INTO Item (ItemCode, ItemName, Price, Active, Serial) VALUES (106, 'شاي بالنعناع', 1, 1, 6),
+                (107, 'شاي بالهيل', 1, 1, 7);
+            INSERT INTO SalesManItemTarget (ItemCode) VALUES (106), (107))");
         startDocument(app, "O", Screen::gridView);
+        // What it finds stands under the first page, where a finger between the page's two lists reaches
+        // none.
+        app.type("TxtSearch", "شاي");
+        QCOMPARE(app.view<ItemEntryScreen>()->items()->count(), 3);
+        const auto sceneRect = [&](const char *list) {
+            return app.item(list)->mapRectToScene(QRectF({}, app.item(list)->size()));
+        };
+        const QRectF companies = sceneRect("LstCateg1");
+        const QRectF categories = sceneRect("LstCateg0");
+        app.tapAt(QPointF((companies.right() + categories.left()) / 2, categories.top() + 20).toPoint());
+        QVERIFY(!app.shows("Lstm"));
+        QCOMPARE(app.view<ItemEntryScreen>()->items()->currentRow(), -1);
+
         app.type("TxtSearch", "102");
         QVERIFY(app.shows("FirstGroup"));
         app.look("gridView-found");
