@@ -313,6 +313,22 @@ void Database::transaction(const std::function<void()> &work)
     }
 }
 
+void Database::reading(const std::function<void()> &work)
+{
+    if (!sqlite3_get_autocommit(m_connection->getHandle()))
+        return work();
+    execute("BEGIN DEFERRED");
+    try {
+        work();
+    } catch (...) {
+        // What the reads copied into TEMP tables is undone with it.
+        m_connection->tryExec("ROLLBACK");
+        forgetChanges();
+        throw;
+    }
+    execute("COMMIT");
+}
+
 void Database::compact()
 {
     execute("VACUUM");

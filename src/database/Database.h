@@ -113,6 +113,10 @@ public:
 
     /// Runs the work all or nothing: whatever it throws undoes it and is thrown on. May be nested.
     void transaction(const std::function<void()> &work);
+    /// Runs reads that belong together, such as a list's rows and what each row shows, in one transaction:
+    /// the file is locked and checked for other connections' commits once for all of them, not at each
+    /// statement. Nothing in it may write to the file.
+    void reading(const std::function<void()> &work);
     /// Runs statements that come from outside: inside it none may end or open a transaction, attach a file or
     /// run a pragma, which would escape the transaction around them, nor change a table's shape; and they may
     /// write only to the tables named in `writable`.

@@ -35,6 +35,24 @@ private slots:
         QCOMPARE(data.query("SELECT * FROM ItemQTY"), "1");
     }
 
+    void readsTogetherLeaveNoTransactionOpen()
+    {
+        TestData data;
+        Database other(data.databasePath());
+        database().reading([] { database().rows("SELECT * FROM Item"); });
+        other.execute("INSERT INTO ItemQTY VALUES (1)");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 database().reading([] { database().rows("SELECT * FROM Nowhere"); }));
+        other.execute("INSERT INTO ItemQTY VALUES (2)");
+        // Inside a transaction they are part of it, and do not end it.
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, database().transaction([] {
+            database().insert("ItemQTY", {3});
+            database().reading([] { database().rows("SELECT * FROM ItemQTY"); });
+            database().insert("ItemQTY", {4, "one too many"});
+        }));
+        QCOMPARE(data.query("SELECT * FROM ItemQTY"), "1\n2");
+    }
+
     void valuesSortAsTheDatabaseSortsThem()
     {
         TestData data;

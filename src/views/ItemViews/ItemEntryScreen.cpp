@@ -184,7 +184,7 @@ void ItemEntryScreen::setSearchText(const QString &text)
 
 bool ItemEntryScreen::list(const ItemQuery &query, Listing listing)
 {
-    if (!tryRead([&] { display(query, listing); }))
+    if (!tryRead([&] { database().reading([&] { display(query, listing); }); }))
         return false;
     for (RowModel *filter : {&m_categories, &m_manufacturers, &m_letters})
         filter->setCurrentRow(-1);
