@@ -129,8 +129,6 @@ bool overflowsItsBox(const QQuickItem *item)
     return text.left() < room.left() - slack || text.right() > room.right() + slack;
 }
 
-} // namespace
-
 /// Under an opaque rectangle that is drawn after it and holds the whole of it, as a first page over the work
 /// area that it covers.
 bool isCovered(const QQuickItem *child, const QList<QQuickItem *> &siblings)
@@ -147,6 +145,8 @@ bool isCovered(const QQuickItem *child, const QList<QQuickItem *> &siblings)
     }
     return false;
 }
+
+} // namespace
 
 QList<QQuickItem *> visibleItems(QQuickItem *root)
 {
