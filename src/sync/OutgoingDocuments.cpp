@@ -79,19 +79,37 @@ QVariantList contentOf(const OutgoingDocument &document)
 QHash<int, Row> outgoingHeaders(Database &db, const QString &type, const QList<int> &codes)
 {
     QHash<int, Row> headers;
-    // Of a customer who stands twice the later row counts; only the customers of these documents are grouped.
+    // Name holds the customer's number until his name is found.
     db.forEach(R"(
-        SELECT H.*, C.Name, C.Telephone, C.Address,
+        SELECT H.*, CAST(H.Customer AS INTEGER) AS Name, NULL AS Telephone, NULL AS Address,
                (SELECT Name FROM WareHouses WHERE Code = H.Warehouse2) AS WarehouseName
         FROM Header H
-        LEFT JOIN (SELECT Code, Name, Telephone, Address, max(rowid) FROM Customers
-                   WHERE Code IN (SELECT CAST(Customer AS INTEGER) FROM Header
-                                  WHERE Type = ?1 AND Code IN (SELECT value FROM json_each(?2)) AND Status = ?3)
-                   GROUP BY Code) C
-               ON C.Code = CAST(H.Customer AS INTEGER)
-        WHERE H.Type = ?1 AND H.Code IN (SELECT value FROM json_each(?2)) AND H.Status = ?3 ORDER BY H.rowid)",
+        WHERE H.Type = ? AND H.Code IN (SELECT value FROM json_each(?)) AND H.Status = ? ORDER BY H.rowid)",
                {type, jsonList(codes), DocumentStatus::Unsent},
                [&](const Row &header) { headers.insert(header.integer("Code"), header); });
+    QHash<qint64, QList<int>> ofCustomer;
+    for (auto header = headers.begin(); header != headers.end(); ++header) {
+        if (const QVariant customer = header->value("Name"); !customer.isNull())
+            ofCustomer[customer.toLongLong()].append(header.key());
+        header->set("Name", {});
+    }
+
+    // Looked up apart, which costs much less than joining them: of a customer who stands twice the later row
+    // counts.
+    QStringList customers;
+    for (const qint64 customer : ofCustomer.keys())
+        customers.append(QString::number(customer));
+    db.forEachInPlace(
+        "SELECT Code, Name, Telephone, Address FROM Customers WHERE Code IN (SELECT value FROM json_each(?)) "
+        "ORDER BY rowid",
+        {'[' + customers.join(',') + ']'}, [&](const StatementRow &customer) {
+            for (const int code : ofCustomer.value(customer.integer(0))) {
+                Row &header = headers[code];
+                header.set("Name", customer.value(1));
+                header.set("Telephone", customer.value(2));
+                header.set("Address", customer.value(3));
+            }
+        });
     return headers;
 }
 
