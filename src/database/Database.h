@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -171,6 +172,16 @@ private:
 /// Whether ORDER BY puts the first of two values that a query read before the second: NULL, then numbers by
 /// value, then text by its bytes, then blobs.
 bool sortsBefore(const QVariant &first, const QVariant &second);
+
+/// Whole numbers as one bound value, for `IN (SELECT value FROM json_each(?))`.
+template <typename Numbers>
+QString jsonList(const Numbers &numbers)
+{
+    QStringList texts;
+    for (const auto number : numbers)
+        texts.append(QString::number(number));
+    return '[' + texts.join(',') + ']';
+}
 
 /// The application's shared connection. Throws when the file could not be opened.
 Database &database();

@@ -1,8 +1,5 @@
 #include "ItemFacts.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
 namespace {
 
 /// Few enough not to hold up a frame.
@@ -27,14 +24,6 @@ bool keepTable(Database &db, const QString &table, const QVariantList &version, 
     db.execute(QStringLiteral("CREATE INDEX temp.%1ByCode ON %1 (ItemCode)").arg(table));
     made = version;
     return true;
-}
-
-QString jsonList(const QSet<qint64> &numbers)
-{
-    QJsonArray list;
-    for (const qint64 number : numbers)
-        list.append(number);
-    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
 }
 
 /// Brings the copy of Item up to date, row by row where it can, and then copies up to `limit` further rows.

@@ -6,25 +6,102 @@
 
 namespace {
 
-Rows documentsWhere(Database &db, const QString &type, const char *column, const QVariant &value, Units units,
-                    const char *order)
+/// As SQLite's sum() adds them: whole while every value is, and NULL without any.
+class Sum {
+public:
+    void add(const StatementRow &row, qsizetype column)
+    {
+        switch (row.kind(column)) {
+        case StatementRow::Null:
+            return;
+        case StatementRow::Integer: {
+            const qint64 value = row.integer(column);
+            m_real += static_cast<double>(value);
+            m_isWhole = m_isWhole && !qAddOverflow(m_whole, value, &m_whole);
+            break;
+        }
+        default:
+            m_real += row.real(column);
+            m_isWhole = false;
+        }
+        m_isEmpty = false;
+    }
+
+    QVariant value() const
+    {
+        if (m_isEmpty)
+            return {};
+        return m_isWhole ? QVariant(m_whole) : QVariant(m_real);
+    }
+
+private:
+    qint64 m_whole = 0;
+    double m_real = 0;
+    bool m_isWhole = true;
+    bool m_isEmpty = true;
+};
+
+Rows readDocumentsWhere(Database &db, const QString &type, const char *column, const QVariant &value,
+                        Units units, const char *order)
 {
-    const QString goods =
-        units == Units::Both ? "(QTY + ifnull(Price2 * Equivalance, 0)) * Price" : "QTY * Price";
-    const QString lineValue = type == DocumentType::Receipt ? "Amount" : goods;
+    // CurrentName holds the customer's number until his name is found.
     const QString sql = QStringLiteral(R"(
         WITH Chosen AS MATERIALIZED (
             SELECT Code, Status, Customer, CustName, Dat, Remarks, max(rowid) AS Position
             FROM Header WHERE Type = :type AND %1 = :value GROUP BY Code)
-        SELECT H.Code, H.Status, H.CustName, ifnull(C.Name, H.CustName) AS CurrentName, H.Dat, H.Remarks, L.Total
-        FROM Chosen H
-        LEFT JOIN (SELECT Code, Name, max(rowid) FROM Customers GROUP BY Code) C
-               ON C.Code = CAST(H.Customer AS INTEGER)
-        LEFT JOIN (SELECT Code, sum(%2) AS Total FROM %4
-                   WHERE Type = :type AND Code IN (SELECT Code FROM Chosen) GROUP BY Code) L
-               ON L.Code = H.Code
-        ORDER BY %3)");
-    return db.rows(sql.arg(column, lineValue, order, lineTable(type)), {type, value});
+        SELECT Code, Status, CustName, CAST(Customer AS INTEGER) AS CurrentName, Dat, Remarks, NULL AS Total
+        FROM Chosen H ORDER BY %2)");
+    Rows documents = db.rows(sql.arg(column, order), {type, value});
+    // Looked up apart, which costs much less than joining them.
+    QSet<qint64> customers;
+    for (const Row &document : documents) {
+        if (const QVariant customer = document.value("CurrentName"); !customer.isNull())
+            customers.insert(customer.toLongLong());
+    }
+    const QHash<qint64, Row> names = latestCustomers(db, customers, "Name");
+    for (Row &document : documents) {
+        const QVariant customer = document.value("CurrentName");
+        const QVariant name =
+            customer.isNull() ? QVariant() : names.value(customer.toLongLong()).value("Name");
+        document.set("CurrentName", name.isNull() ? document.value("CustName") : name);
+    }
+
+    // Added up here: SQLite would sort all the lines by their document first, which costs several times more.
+    // Documents are numbered by whole numbers.
+    QHash<qint64, Sum> totals;
+    for (const Row &document : documents) {
+        if (const QVariant code = document.value("Code"); code.typeId() == QMetaType::LongLong)
+            totals.insert(code.toLongLong(), {});
+    }
+    if (totals.isEmpty())
+        return documents;
+    const QString goods =
+        units == Units::Both ? "(QTY + ifnull(Price2 * Equivalance, 0)) * Price" : "QTY * Price";
+    const QList<qint64> codes = totals.keys();
+    const auto [first, last] = std::ranges::minmax(codes);
+    db.forEachInPlace(QStringLiteral(R"(
+        SELECT Code, %1 FROM %2 WHERE Code BETWEEN ? AND ? AND Type = ?)")
+                          .arg(type == DocumentType::Receipt ? "Amount" : goods, lineTable(type)),
+                      {first, last, type}, [&](const StatementRow &line) {
+                          if (line.kind(0) != StatementRow::Integer)
+                              return;
+                          if (const auto total = totals.find(line.integer(0)); total != totals.end())
+                              total->add(line, 1);
+                      });
+    for (Row &document : documents) {
+        if (const QVariant code = document.value("Code"); code.typeId() == QMetaType::LongLong)
+            document.set("Total", totals.value(code.toLongLong()).value());
+    }
+    return documents;
+}
+
+Rows documentsWhere(Database &db, const QString &type, const char *column, const QVariant &value, Units units,
+                    const char *order)
+{
+    Rows documents;
+    // The documents and their lines as they stand together.
+    db.reading([&] { documents = readDocumentsWhere(db, type, column, value, units, order); });
+    return documents;
 }
 
 StockTrans lineFrom(const Row &stored)
@@ -62,6 +139,20 @@ Rows unsentDocuments(Database &db, const QString &type)
 Row documentSummary(Database &db, const QString &type, int code, Units units)
 {
     return documentsWhere(db, type, "Code", code, units, "H.Code").value(0);
+}
+
+QHash<qint64, Row> latestCustomers(Database &db, const QSet<qint64> &numbers, const QString &columns)
+{
+    QHash<qint64, Row> latest;
+    if (numbers.isEmpty())
+        return latest;
+    // Scanned whole, which costs less than looking each up in a table without an index.
+    db.forEachInPlace(
+        "SELECT Code, " + columns + " FROM Customers ORDER BY rowid", {}, [&](const StatementRow &customer) {
+            if (customer.kind(0) == StatementRow::Integer && numbers.contains(customer.integer(0)))
+                latest.insert(customer.integer(0), customer.toRow());
+        });
+    return latest;
 }
 
 Rows documentLines(Database &db, const QString &type, int code)

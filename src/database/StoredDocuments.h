@@ -4,6 +4,9 @@
 #include "Order.h"
 #include "Row.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <optional>
 
 class Database;
@@ -22,6 +25,10 @@ Rows documentsOfCustomer(Database &db, const QString &type, double customer, Uni
 Rows unsentDocuments(Database &db, const QString &type);
 /// An empty row when there is no such document.
 Row documentSummary(Database &db, const QString &type, int code, Units units);
+
+/// Of a customer who stands twice the later row counts. By the customers' numbers: Code and the columns
+/// named.
+QHash<qint64, Row> latestCustomers(Database &db, const QSet<qint64> &numbers, const QString &columns);
 
 /// The columns of StockTransactions with ItemName and Serial, by line number. An item without a row is named
 /// by its code.

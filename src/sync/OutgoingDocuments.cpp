@@ -4,21 +4,11 @@
 #include "Database.h"
 #include "Documents.h"
 #include "ItemFacts.h"
-
-#include <QStringList>
+#include "StoredDocuments.h"
 
 #include <algorithm>
 
 namespace {
-
-/// A list of codes as one bound value, for json_each().
-QString jsonList(const QList<int> &codes)
-{
-    QStringList texts;
-    for (const int code : codes)
-        texts.append(QString::number(code));
-    return '[' + texts.join(',') + ']';
-}
 
 QString lineQuery(Database &db, const QString &type, ItemDetails details)
 {
@@ -87,29 +77,19 @@ QHash<int, Row> outgoingHeaders(Database &db, const QString &type, const QList<i
         WHERE H.Type = ? AND H.Code IN (SELECT value FROM json_each(?)) AND H.Status = ? ORDER BY H.rowid)",
                {type, jsonList(codes), DocumentStatus::Unsent},
                [&](const Row &header) { headers.insert(header.integer("Code"), header); });
-    QHash<qint64, QList<int>> ofCustomer;
-    for (auto header = headers.begin(); header != headers.end(); ++header) {
-        if (const QVariant customer = header->value("Name"); !customer.isNull())
-            ofCustomer[customer.toLongLong()].append(header.key());
-        header->set("Name", {});
+    QSet<qint64> customers;
+    for (const Row &header : std::as_const(headers)) {
+        if (const QVariant customer = header.value("Name"); !customer.isNull())
+            customers.insert(customer.toLongLong());
     }
-
-    // Looked up apart, which costs much less than joining them: of a customer who stands twice the later row
-    // counts.
-    QStringList customers;
-    for (const qint64 customer : ofCustomer.keys())
-        customers.append(QString::number(customer));
-    db.forEachInPlace(
-        "SELECT Code, Name, Telephone, Address FROM Customers WHERE Code IN (SELECT value FROM json_each(?)) "
-        "ORDER BY rowid",
-        {'[' + customers.join(',') + ']'}, [&](const StatementRow &customer) {
-            for (const int code : ofCustomer.value(customer.integer(0))) {
-                Row &header = headers[code];
-                header.set("Name", customer.value(1));
-                header.set("Telephone", customer.value(2));
-                header.set("Address", customer.value(3));
-            }
-        });
+    // Looked up apart, which costs much less than joining them.
+    const QHash<qint64, Row> found = latestCustomers(db, customers, "Name, Telephone, Address");
+    for (Row &header : headers) {
+        const QVariant customer = header.value("Name");
+        const Row details = customer.isNull() ? Row() : found.value(customer.toLongLong());
+        for (const char *column : {"Name", "Telephone", "Address"})
+            header.set(column, details.value(column));
+    }
     return headers;
 }
 
@@ -142,12 +122,15 @@ OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<in
                                ItemDetails details)
 {
     QHash<int, OutgoingDocument> found;
-    for (const auto &[code, header] : outgoingHeaders(db, type, codes).asKeyValueRange())
-        found[code].header = header;
-    forEachOutgoingLine(db, type, codes, details, [&](const StatementRow &read) {
-        const Row line = read.toRow();
-        if (const auto document = found.find(line.integer("Code")); document != found.end())
-            document->lines.append(line);
+    // The headers and the lines as they stand together.
+    db.reading([&] {
+        for (const auto &[code, header] : outgoingHeaders(db, type, codes).asKeyValueRange())
+            found[code].header = header;
+        forEachOutgoingLine(db, type, codes, details, [&](const StatementRow &read) {
+            const Row line = read.toRow();
+            if (const auto document = found.find(line.integer("Code")); document != found.end())
+                document->lines.append(line);
+        });
     });
 
     OutgoingDocuments documents;

@@ -414,24 +414,30 @@ SentDocuments SaveOrdersDocument(Database &db, const QString &type, const QList<
                                  const QString &warehouse)
 {
     const Variant variant = variantOf(type);
-    QHash<int, Row> found = outgoingHeaders(db, type, codes);
-    Rows headers;
-    for (const int code : codes) {
-        if (found.contains(code))
-            headers.append(found.take(code));
-    }
+    SentDocuments sent;
+    // The headers and the lines as they stand together.
+    db.reading([&] {
+        QHash<int, Row> found = outgoingHeaders(db, type, codes);
+        Rows headers;
+        for (const int code : codes) {
+            if (found.contains(code))
+                headers.append(found.take(code));
+        }
 
-    std::optional<LinesInOrder> inOrder(std::in_place, db, variant, headers, device, warehouse);
-    forEachOutgoingLine(db, type, codes, ItemDetails::None, [&](const StatementRow &line) {
-        if (inOrder && !inOrder->add(line))
-            inOrder.reset();
+        std::optional<LinesInOrder> inOrder(std::in_place, db, variant, headers, device, warehouse);
+        forEachOutgoingLine(db, type, codes, ItemDetails::None, [&](const StatementRow &line) {
+            if (inOrder && !inOrder->add(line))
+                inOrder.reset();
+        });
+        if (inOrder) {
+            sent = inOrder->finish();
+            return;
+        }
+        // Lines that stand otherwise are kept until all are read, which costs much more for many.
+        const OutgoingDocuments documents = loadOutgoing(db, type, codes);
+        sent = {build(variant, documents, device, warehouse), contentsOf(documents)};
     });
-    if (inOrder)
-        return inOrder->finish();
-
-    // Lines that stand otherwise are kept until all are read, which costs much more for many.
-    const OutgoingDocuments documents = loadOutgoing(db, type, codes);
-    return {build(variant, documents, device, warehouse), contentsOf(documents)};
+    return sent;
 }
 
 QString photographsDocument(const Rows &photographs, int device)

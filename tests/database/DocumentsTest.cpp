@@ -1,6 +1,7 @@
 // Stored documents and customers: each action checks, in its own transaction, what is stored now.
 #include "Documents.h"
 #include "CustomerRows.h"
+#include "StoredDocuments.h"
 #include "TestData.h"
 
 #include <QTest>
@@ -112,6 +113,46 @@ private slots:
                             "WHERE T.Code = H.Code AND T.Type = H.Type) FROM Header H"),
                  "2|P|50.0\n4|O|null");
         QCOMPARE(data.query("SELECT Code, ItemCode FROM StockTransactions ORDER BY rowid"), "3|5\n4|6");
+    }
+
+    void summariesGiveEachDocumentsCurrentCustomerAndValue()
+    {
+        TestData data;
+        data.sql(R"(
+            INSERT INTO Customers (Code, Name) VALUES (7, 'قديم'), (7, 'الحالي'), (8, 'له اسم'), (8, NULL);
+            INSERT INTO Header (Code, Type, Customer, CustName, Dat, Status) VALUES
+                (1, 'O', 7, 'مخزّن', '01/03/2026', 0), (2, 'O', 8, 'بلا اسم', '01/03/2026', 0),
+                (3, 'O', 9, 'غائب', '01/03/2026', 0), (4, 'O', NULL, 'بلا رقم', '01/03/2026', 0),
+                (5, 'O', 7, 'أُرسل', '01/03/2026', 1), (6, 'O', 7, 'قبل', '02/03/2026', 0),
+                (6, 'O', 7, 'بعد', '02/03/2026', 0), (1, 'P', 7, 'قبض', '01/03/2026', 0);
+            -- Second units count in both; a line without a price counts nothing; one document has none.
+            INSERT INTO StockTransactions (Code, Type, ItemCode, QTY, Price, Price2, Equivalance) VALUES
+                (1, 'O', 5, 2, 1.25, 1, 12), (1, 'O', 6, 1, NULL, 0, 0), (2, 'O', 5, 3, 0.5, NULL, NULL),
+                (2, 'O', 6, 3, 0.25, NULL, NULL), (5, 'O', 5, 1, 1, 0, 0), (6, 'O', 5, 1, 4, 0, 0),
+                (1, 'X', 5, 9, 9, 0, 0);
+            INSERT INTO TblTransactions (Code, Type, Amount) VALUES (1, 'P', 50), (1, 'P', 25.5))");
+        const auto summary = [](const Rows &documents) {
+            QStringList shown;
+            for (const Row &document : documents) {
+                shown.append(QStringList{document.text("Code"), document.text("CustName"),
+                                         document.text("CurrentName"), valueText(document.value("Total"))}
+                                 .join('|'));
+            }
+            return shown.join('\n');
+        };
+        QCOMPARE(summary(unsentDocuments(database(), "O")), "1|مخزّن|الحالي|17.5\n"
+                                                            "2|بلا اسم|بلا اسم|2.25\n"
+                                                            "3|غائب|غائب|null\n"
+                                                            "4|بلا رقم|بلا رقم|null\n"
+                                                            "6|بعد|الحالي|4");
+        QCOMPARE(summary(documentsOfDay(database(), "O", "01/03/2026", Units::First)),
+                 "1|مخزّن|الحالي|2.5\n2|بلا اسم|بلا اسم|2.25\n3|غائب|غائب|null\n4|بلا رقم|بلا رقم|null\n"
+                 "5|أُرسل|الحالي|1");
+        QCOMPARE(summary(documentsOfCustomer(database(), "O", 7, Units::Both)),
+                 "6|بعد|الحالي|4\n5|أُرسل|الحالي|1\n1|مخزّن|الحالي|17.5");
+        QCOMPARE(summary({documentSummary(database(), "O", 2, Units::Both)}), "2|بلا اسم|بلا اسم|2.25");
+        QCOMPARE(summary(unsentDocuments(database(), "P")), "1|قبض|الحالي|75.5");
+        QVERIFY(documentSummary(database(), "O", 10, Units::Both).isEmpty());
     }
 
     void deletingACustomerKeepsOneMadeHereThatWaitsForUpload()
