@@ -104,18 +104,36 @@ ItemNames itemNamesByCode(Database &db)
 {
     keepItemsCurrent(db);
     ItemNames names;
-    names.reserve(db.value("SELECT count(*) FROM ItemFacts").toLongLong());
+    names.byCode.reserve(db.value("SELECT count(*) FROM ItemFacts").toLongLong());
     db.forEachInPlace("SELECT ItemCode, ItemRow, ItemName FROM ItemFacts", {}, [&](const StatementRow &item) {
         if (item.kind(0) != StatementRow::Integer)
             return;
         const qint64 row = item.integer(1);
-        const auto named = names.find(item.integer(0));
-        if (named == names.end())
-            names.insert(item.integer(0), {row, item.value(2)});
-        else if (named->row < row)
-            *named = {row, item.value(2)};
+        auto named = names.byCode.find(item.integer(0));
+        if (named == names.byCode.end())
+            named = names.byCode.insert(item.integer(0), {});
+        else if (named->row >= row)
+            return;
+        *named = {row};
+        if (item.kind(2) == StatementRow::Null)
+            return;
+        named->from = names.text.size();
+        // A name is text; anything else is written as a Row of it shows it.
+        if (item.kind(2) == StatementRow::Text)
+            names.text.append(item.text(2));
+        else
+            names.text.append(valueText(item.value(2)).toUtf8());
+        named->size = names.text.size() - named->from;
     });
     return names;
+}
+
+std::optional<QByteArrayView> ItemNames::nameOf(qint64 code) const
+{
+    const auto item = byCode.constFind(code);
+    if (item == byCode.cend() || item->from < 0)
+        return {};
+    return QByteArrayView(text).sliced(item->from, item->size);
 }
 
 OutgoingDocuments loadOutgoing(Database &db, const QString &type, const QList<int> &codes,

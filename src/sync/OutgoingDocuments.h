@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class Database;
 class StatementRow;
@@ -39,14 +40,22 @@ void forEachOutgoingLine(Database &db, const QString &type, const QList<int> &co
 
 struct NamedItem {
     /// The item's rowid in Item.
-    qint64 row;
-    /// As a line reads it.
-    QVariant name;
+    qint64 row = 0;
+    /// Where its name stands in ItemNames::text, in UTF-8; a null name stands nowhere.
+    qsizetype from = -1;
+    qsizetype size = 0;
 };
 /// The names in the items' copy by code, for many lines, whose items cost more to look up one by one than to
 /// read all at once. Only whole-number codes, which no other code equals; of a code that stands twice the
 /// later row counts.
-using ItemNames = QHash<qint64, NamedItem>;
+struct ItemNames {
+    QHash<qint64, NamedItem> byCode;
+    /// The names one after the other, which cost much less to make and to free than a string each.
+    QByteArray text;
+
+    /// As a Row of the item's line shows it: the text, or null.
+    std::optional<QByteArrayView> nameOf(qint64 code) const;
+};
 ItemNames itemNamesByCode(Database &db);
 
 /// What the salesman entered, without what is looked up in other tables: these columns of the header, and

@@ -335,12 +335,15 @@ private:
     /// As the item's name in the items' copy; a line whose item code is no whole number is not for this.
     bool writeName()
     {
-        static const QVariant null;
         const Cell &code = m_cells[m_itemCell];
         if (code.kind != StatementRow::Integer && code.kind != StatementRow::Null)
             return false;
-        const auto item = code.kind == StatementRow::Null ? m_names.cend() : m_names.constFind(code.integer);
-        writeValue(m_xml, item == m_names.cend() ? null : item->name);
+        const std::optional<QByteArrayView> name =
+            code.kind == StatementRow::Null ? std::nullopt : m_names.nameOf(code.integer);
+        if (name)
+            appendXmlText(m_xml, *name);
+        else
+            m_xml.append(QLatin1StringView("null"));
         return true;
     }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <utility>
@@ -15,6 +16,20 @@ public:
         std::ranges::transform(text, room(text.size()),
                                [](char latin1) { return QChar::fromLatin1(latin1); });
     }
+
+    /// Decodes UTF-8 as QString::fromUtf8() does, in place, and returns what it appended.
+    QStringView appendUtf8(QByteArrayView utf8)
+    {
+        // No UTF-8 takes more UTF-16 units than it has bytes.
+        QChar *const start = room(utf8.size());
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QChar *const end = decoder.appendToBuffer(start, utf8);
+        m_size -= utf8.size() - (end - start);
+        return {start, end};
+    }
+
+    /// Takes back the last characters appended.
+    void chop(qsizetype size) { m_size -= size; }
 
     /// The text so far; the builder is empty again.
     QString take()

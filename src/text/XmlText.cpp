@@ -76,13 +76,18 @@ void appendXmlText(TextBuilder &xml, QStringView text)
 
 void appendXmlText(TextBuilder &xml, QByteArrayView utf8)
 {
-    // Much of it is ASCII that needs nothing, such as a line's type, and is its own UTF-16.
-    const bool isPlainAscii = std::ranges::all_of(utf8, [](char byte) {
-        const auto code = static_cast<unsigned char>(byte);
-        return code >= ' ' && code < 0x80 && code != '&' && code != '<' && code != '>';
-    });
-    if (isPlainAscii)
-        xml.append(QLatin1StringView(utf8));
-    else
-        appendXmlText(xml, QString::fromUtf8(utf8));
+    // Decoded where it goes: most text needs nothing more. Text that does is rare, and is taken back to be
+    // escaped.
+    const QStringView decoded = xml.appendUtf8(utf8);
+    const char16_t *at = decoded.utf16();
+    const char16_t *const end = at + decoded.size();
+    for (; end - at >= blockSize; at += blockSize) {
+        if (!isPlainBlock(at))
+            break;
+    }
+    if (std::all_of(at, end, standsAsItIs))
+        return;
+    const QString text = decoded.toString();
+    xml.chop(text.size());
+    appendXmlText(xml, text);
 }

@@ -128,7 +128,21 @@ private slots:
                 const QString before(at, u'A');
                 const QString after(70 - at, u'z');
                 QCOMPARE(xmlText(before + mark + after), before + written + after);
+                // Text read from the file as UTF-8 is written alike, after what stands before it.
+                TextBuilder fromUtf8;
+                fromUtf8.append(QStringView(u"<a>"));
+                const QByteArray utf8 = (before + mark + after).toUtf8();
+                appendXmlText(fromUtf8, utf8);
+                QCOMPARE(fromUtf8.take(), "<a>" + xmlText(QString::fromUtf8(utf8)));
             }
+        }
+        // Bytes that are no UTF-8 read as QString::fromUtf8() reads them.
+        for (const QByteArray &bytes : {QByteArray("\xEF\xBB\xBF"
+                                                   "a\xC3"),
+                                        QByteArray("\xFF&\xED\xA0\x80z")}) {
+            TextBuilder fromUtf8;
+            appendXmlText(fromUtf8, bytes);
+            QCOMPARE(fromUtf8.take(), xmlText(QString::fromUtf8(bytes)));
         }
     }
 };
