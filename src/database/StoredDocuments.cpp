@@ -7,7 +7,7 @@
 namespace {
 
 /// As SQLite's sum() adds them: whole while every value is, and NULL without any.
-class Sum {
+class SqlSum {
 public:
     void add(const StatementRow &row, qsizetype column)
     {
@@ -52,23 +52,15 @@ Rows readDocumentsWhere(Database &db, const QString &type, const char *column, c
         SELECT Code, Status, CustName, CAST(Customer AS INTEGER) AS CurrentName, Dat, Remarks, NULL AS Total
         FROM Chosen H ORDER BY %2)");
     Rows documents = db.rows(sql.arg(column, order), {type, value});
-    // Looked up apart, which costs much less than joining them.
-    QSet<qint64> customers;
-    for (const Row &document : documents) {
-        if (const QVariant customer = document.value("CurrentName"); !customer.isNull())
-            customers.insert(customer.toLongLong());
-    }
-    const QHash<qint64, Row> names = latestCustomers(db, customers, "Name");
+    takeCustomers(db, documents, "CurrentName", "Name AS CurrentName");
     for (Row &document : documents) {
-        const QVariant customer = document.value("CurrentName");
-        const QVariant name =
-            customer.isNull() ? QVariant() : names.value(customer.toLongLong()).value("Name");
-        document.set("CurrentName", name.isNull() ? document.value("CustName") : name);
+        if (document.isNull("CurrentName"))
+            document.set("CurrentName", document.value("CustName"));
     }
 
     // Added up here: SQLite would sort all the lines by their document first, which costs several times more.
     // Documents are numbered by whole numbers.
-    QHash<qint64, Sum> totals;
+    QHash<qint64, SqlSum> totals;
     for (const Row &document : documents) {
         if (const QVariant code = document.value("Code"); code.typeId() == QMetaType::LongLong)
             totals.insert(code.toLongLong(), {});
@@ -141,18 +133,30 @@ Row documentSummary(Database &db, const QString &type, int code, Units units)
     return documentsWhere(db, type, "Code", code, units, "H.Code").value(0);
 }
 
-QHash<qint64, Row> latestCustomers(Database &db, const QSet<qint64> &numbers, const QString &columns)
+void takeCustomers(Database &db, Rows &rows, const char *numberColumn, const QString &columns)
 {
+    // One pass over the customers, which costs much less than joining them to the rows.
+    QHash<qint64, QList<qsizetype>> rowsOf;
+    for (qsizetype place = 0; place < rows.size(); ++place) {
+        if (const QVariant number = rows[place].value(numberColumn); !number.isNull())
+            rowsOf[number.toLongLong()].append(place);
+        rows[place].set(numberColumn, {});
+    }
+    if (rowsOf.isEmpty())
+        return;
     QHash<qint64, Row> latest;
-    if (numbers.isEmpty())
-        return latest;
-    // Scanned whole, which costs less than looking each up in a table without an index.
     db.forEachInPlace(
         "SELECT Code, " + columns + " FROM Customers ORDER BY rowid", {}, [&](const StatementRow &customer) {
-            if (customer.kind(0) == StatementRow::Integer && numbers.contains(customer.integer(0)))
+            if (customer.kind(0) == StatementRow::Integer && rowsOf.contains(customer.integer(0)))
                 latest.insert(customer.integer(0), customer.toRow());
         });
-    return latest;
+    for (const auto &[number, customer] : latest.asKeyValueRange()) {
+        for (const qsizetype place : rowsOf.value(number)) {
+            // After Code, the columns asked for.
+            for (qsizetype field = 1; field < customer.columns().size(); ++field)
+                rows[place].set(customer.columns()[field].constData(), customer.values()[field]);
+        }
+    }
 }
 
 Rows documentLines(Database &db, const QString &type, int code)

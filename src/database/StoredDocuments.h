@@ -4,9 +4,6 @@
 #include "Order.h"
 #include "Row.h"
 
-#include <QHash>
-#include <QSet>
-
 #include <optional>
 
 class Database;
@@ -26,9 +23,11 @@ Rows unsentDocuments(Database &db, const QString &type);
 /// An empty row when there is no such document.
 Row documentSummary(Database &db, const QString &type, int code, Units units);
 
-/// Of a customer who stands twice the later row counts. By the customers' numbers: Code and the columns
-/// named.
-QHash<qint64, Row> latestCustomers(Database &db, const QSet<qint64> &numbers, const QString &columns);
+/// Looks up the customer whose number each row holds in `numberColumn`, and sets the row's columns of the
+/// names that `columns` selects from Customers to his (of a customer who stands twice the later row counts).
+/// The number column is null afterwards unless one of those columns takes its place; a row without such a
+/// customer keeps its other columns.
+void takeCustomers(Database &db, Rows &rows, const char *numberColumn, const QString &columns);
 
 /// The columns of StockTransactions with ItemName and Serial, by line number. An item without a row is named
 /// by its code.

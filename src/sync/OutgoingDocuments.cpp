@@ -68,28 +68,17 @@ QVariantList contentOf(const OutgoingDocument &document)
 
 QHash<int, Row> outgoingHeaders(Database &db, const QString &type, const QList<int> &codes)
 {
-    QHash<int, Row> headers;
     // Name holds the customer's number until his name is found.
-    db.forEach(R"(
+    Rows rows = db.rows(R"(
         SELECT H.*, CAST(H.Customer AS INTEGER) AS Name, NULL AS Telephone, NULL AS Address,
                (SELECT Name FROM WareHouses WHERE Code = H.Warehouse2) AS WarehouseName
         FROM Header H
         WHERE H.Type = ? AND H.Code IN (SELECT value FROM json_each(?)) AND H.Status = ? ORDER BY H.rowid)",
-               {type, jsonList(codes), DocumentStatus::Unsent},
-               [&](const Row &header) { headers.insert(header.integer("Code"), header); });
-    QSet<qint64> customers;
-    for (const Row &header : std::as_const(headers)) {
-        if (const QVariant customer = header.value("Name"); !customer.isNull())
-            customers.insert(customer.toLongLong());
-    }
-    // Looked up apart, which costs much less than joining them.
-    const QHash<qint64, Row> found = latestCustomers(db, customers, "Name, Telephone, Address");
-    for (Row &header : headers) {
-        const QVariant customer = header.value("Name");
-        const Row details = customer.isNull() ? Row() : found.value(customer.toLongLong());
-        for (const char *column : {"Name", "Telephone", "Address"})
-            header.set(column, details.value(column));
-    }
+                        {type, jsonList(codes), DocumentStatus::Unsent});
+    takeCustomers(db, rows, "Name", "Name, Telephone, Address");
+    QHash<int, Row> headers;
+    for (const Row &header : rows)
+        headers.insert(header.integer("Code"), header);
     return headers;
 }
 
