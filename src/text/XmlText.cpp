@@ -34,6 +34,20 @@ bool isPlainBlock(const char16_t *block)
     return needsLook == 0;
 }
 
+/// The first character from `at` on that XML does not carry as it is, or `end`. Most text has none, so it is
+/// looked through a block at a time, and a block that needs a look character by character.
+const char16_t *firstToEscape(const char16_t *at, const char16_t *const end)
+{
+    for (; end - at >= blockSize; at += blockSize) {
+        if (isPlainBlock(at))
+            continue;
+        if (const char16_t *found = std::find_if_not(at, at + blockSize, standsAsItIs);
+            found != at + blockSize)
+            return found;
+    }
+    return std::find_if_not(at, end, standsAsItIs);
+}
+
 } // namespace
 
 QString xmlText(QStringView text)
@@ -45,31 +59,20 @@ QString xmlText(QStringView text)
 
 void appendXmlText(TextBuilder &xml, QStringView text)
 {
-    // Most text needs nothing, so it is copied in runs, and checked a block at a time.
+    // What needs nothing is copied in runs.
     const char16_t *const end = text.utf16() + text.size();
     const char16_t *run = text.utf16();
-    const char16_t *at = run;
-    while (at != end) {
-        if (end - at >= blockSize && isPlainBlock(at)) {
-            at += blockSize;
-            continue;
-        }
-        // Where a block needs a look, it is looked at character by character.
-        const char16_t *const blockEnd = at + std::min<qsizetype>(blockSize, end - at);
-        for (; at < blockEnd; ++at) {
-            if (standsAsItIs(*at))
-                continue;
-            xml.append(QStringView(run, at));
-            if (*at == u'&')
-                xml.append(QLatin1StringView("&amp;"));
-            else if (*at == u'<')
-                xml.append(QLatin1StringView("&lt;"));
-            else if (*at == u'>')
-                xml.append(QLatin1StringView("&gt;"));
-            else if (QChar::isHighSurrogate(*at) && at + 1 != end && QChar::isLowSurrogate(at[1]))
-                xml.append(QStringView(at++, 2));
-            run = at + 1;
-        }
+    for (const char16_t *at = firstToEscape(run, end); at != end; at = firstToEscape(run, end)) {
+        xml.append(QStringView(run, at));
+        if (*at == u'&')
+            xml.append(QLatin1StringView("&amp;"));
+        else if (*at == u'<')
+            xml.append(QLatin1StringView("&lt;"));
+        else if (*at == u'>')
+            xml.append(QLatin1StringView("&gt;"));
+        else if (QChar::isHighSurrogate(*at) && at + 1 != end && QChar::isLowSurrogate(at[1]))
+            xml.append(QStringView(at++, 2));
+        run = at + 1;
     }
     xml.append(QStringView(run, end));
 }
@@ -79,13 +82,8 @@ void appendXmlText(TextBuilder &xml, QByteArrayView utf8)
     // Decoded where it goes: most text needs nothing more. Text that does is rare, and is taken back to be
     // escaped.
     const QStringView decoded = xml.appendUtf8(utf8);
-    const char16_t *at = decoded.utf16();
-    const char16_t *const end = at + decoded.size();
-    for (; end - at >= blockSize; at += blockSize) {
-        if (!isPlainBlock(at))
-            break;
-    }
-    if (std::all_of(at, end, standsAsItIs))
+    const char16_t *const end = decoded.utf16() + decoded.size();
+    if (firstToEscape(decoded.utf16(), end) == end)
         return;
     const QString text = decoded.toString();
     xml.chop(text.size());
