@@ -31,10 +31,20 @@ void droppingUnreadableFile(QtMsgType type, const QMessageLogContext &context, c
 
 } // namespace
 
-/// Qt's software renderer leaves some textures of its own unfreed. The application makes none.
+/// This compiler's leak checker takes the size of a dynamically loaded library's thread-local block from the
+/// bytes before it, and when the block starts 16 bytes into a page it scans from a wrong address and crashes.
+/// So thread-local storage is not scanned, and what only it holds is suppressed below.
+extern "C" const char *__lsan_default_options()
+{
+    return "use_tls=0";
+}
+
+/// Qt's software renderer leaves some textures of its own unfreed, and what glib allocates for a thread only
+/// thread-local storage holds. The application allocates neither.
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:QSGTexture::QSGTexture";
+    return "leak:QSGTexture::QSGTexture\n"
+           "leak:g_malloc";
 }
 
 UnreadableFile::UnreadableFile()
