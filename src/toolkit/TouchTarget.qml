@@ -18,6 +18,9 @@ Rectangle {
 
     TapHandler {
         id: tap
+        // A row that its list lets go under a finger leaves the scene still holding the press; Qt's handler
+        // would then take the lift for a window that it no longer has.
+        enabled: root.parent !== null
         onTapped: root.clicked()
     }
 }

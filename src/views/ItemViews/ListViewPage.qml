@@ -68,6 +68,8 @@ Item {
 
                     TapHandler {
                         parent: tile.image
+                        // As a TouchTarget's: a tile let go under the finger takes no lift.
+                        enabled: tile.parent !== null
                         onDoubleTapped: {
                             page.zoomAnchor = tile.image
                             page.view.zoomItem(tile.index)

@@ -390,6 +390,33 @@ private slots:
         QVERIFY(refused());
     }
 
+    /// A row or tile that its list lets go while a finger holds it, as when the screen is covered, chooses
+    /// nothing when the finger lifts, and says nothing of it.
+    void aRowLetGoUnderTheFingerChoosesNothing()
+    {
+        TestApp app(smallCompany);
+        QPointingDevice *const finger = QTest::createTouchDevice();
+        const auto holdWhileEmptied = [&](QPoint at, RowModel *list) {
+            QTest::touchEvent(&app.window(), finger).press(0, at);
+            list->clear();
+            QTest::touchEvent(&app.window(), finger).release(0, at);
+        };
+        startDocument(app, "O", Screen::gridView);
+        auto *screen = qobject_cast<ItemEntryScreen *>(app.application.navigator().current());
+        holdWhileEmptied(app.reach("LstCateg0/0"), screen->categories());
+        QVERIFY(app.shows("FirstGroup"));
+        QCOMPARE(screen->items()->count(), 0);
+
+        // The list screen's tile picture, which zooms at a double tap.
+        app.tap("CmdMuliView");
+        app.tap("allitems");
+        QQuickItem *tile = app.item("Lstm/0");
+        screen = tile->property("view").value<ItemEntryScreen *>();
+        auto *picture = tile->property("image").value<QQuickItem *>();
+        holdWhileEmptied(picture->mapToScene(picture->boundingRect().center()).toPoint(), screen->items());
+        QVERIFY(!screen->zoom()->isOpen());
+    }
+
     /// Blank tiles are drawn ahead only under a first page, which hides them until a list takes their place.
     void aScreenThatShowsItsListAtOnceDrawsNoBlankTiles()
     {
