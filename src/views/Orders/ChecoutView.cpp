@@ -19,14 +19,6 @@ namespace {
 
 constexpr std::chrono::milliseconds positionInterval{60000};
 
-/// The back action can reach an entry screen after its document was stored or its visit closed.
-bool isStartedDocument(const Header &header)
-{
-    const QStringList types{DocumentType::Order, DocumentType::Invoice, DocumentType::Return,
-                            DocumentType::Count};
-    return header.Status == DocumentStatus::Open && types.contains(header.Type);
-}
-
 } // namespace
 
 ChecoutView::~ChecoutView()
@@ -206,7 +198,8 @@ void ChecoutView::save()
         emit changed();
         return Messages::showFailure(m_notice);
     }
-    if (!isStartedDocument(Order::Ord.Hdr))
+    // The back action can reach an entry screen after its document was stored, left or its visit closed.
+    if (!isBeingEntered(Order::Ord))
         return Messages::showFailure(tr("لا يوجد مستند مفتوح. ابدأ مستنداً من قائمة الزبون."));
 
     Header header = Order::Ord.Hdr;
@@ -220,7 +213,12 @@ void ChecoutView::save()
     int nextOrderCode = 0;
     QList<double> orderPrices;
     Stored stored = Stored::Done;
+    bool isForNobody = false;
     if (!tryWrite(tr("تعذّر حفظ المستند. ما أدخلته باقٍ، حاول مرة أخرى."), [&] {
+            // As no money is taken for nobody, no new document is stored for a customer who is gone.
+            isForNobody = !Order::Ord.edit && customerRow(database(), header.Customer).isEmpty();
+            if (isForNobody)
+                return;
             stored = storeDocument(database(), Order::Ord, header, sign, Clock::instance().timeOfDayText());
             if (stored == Stored::Done && header.Type == DocumentType::Count) {
                 nextOrderCode = NextDocumentCode(database(), DocumentType::Order);
@@ -228,6 +226,8 @@ void ChecoutView::save()
             }
         }))
         return;
+    if (isForNobody)
+        return Messages::showFailure(tr("لا يوجد على الجهاز زبون لهذا المستند، فلم يُحفظ."));
     // Storing it again would send the company a second copy.
     if (stored == Stored::Sent)
         return Messages::showFailure(tr("أُرسل هذا المستند إلى الشركة أثناء تعديله، فلم يُحفظ التعديل."));

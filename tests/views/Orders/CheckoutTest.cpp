@@ -323,6 +323,19 @@ private slots:
             app.tap("CmdSave");
             QVERIFY(app.message().startsWith("لا يوجد مستند مفتوح"));
         }
+        // Nor one that the salesman left without saving, however the checkout is reached again.
+        startDocument("O");
+        Order::Ord.left = true;
+        app.push(Screen::ChecoutView);
+        app.tap("CmdSave");
+        QVERIFY(app.message().startsWith("لا يوجد مستند مفتوح"));
+        // Nor a new one for a customer who is no longer on the device, as no money is taken for nobody.
+        startDocument("O");
+        Order::Ord.Hdr.Customer = 8;
+        app.push(Screen::ChecoutView);
+        app.tap("CmdSave");
+        QCOMPARE(app.message(), "لا يوجد على الجهاز زبون لهذا المستند، فلم يُحفظ.");
+        app.look("ChecoutView-nobody");
         QCOMPARE(app.query(headers) + app.query(lines), "");
 
         startDocument("O");
