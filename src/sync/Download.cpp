@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DeviceSettings.h"
+#include "Http.h"
 #include "ItemFilters.h"
 
 namespace {
@@ -76,6 +77,9 @@ void Download::start()
         return;
     if (!Connection::sqlConnection)
         return fail(tr("قاعدة البيانات غير مفتوحة."));
+    // Also one of a download that was left: its answer would write its customer again under this run.
+    if (Http::isBusy())
+        return fail(Http::awaitedText());
 
     resetCounters();
     m_writer.emplace(Connection::sqlConnection, m_device);

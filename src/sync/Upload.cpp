@@ -123,15 +123,13 @@ Upload photographsUpload(Database &db)
     const Rows sent = db.rows("SELECT rowid AS Position, * FROM CustomerImages");
     return {Upload::SaveOrders, photographsDocument(sent, deviceCode(db)), sent.size(),
             [=](Database &db, const XmlElement &reply) {
-                Statement erase = db.prepare(
-                    "DELETE FROM CustomerImages WHERE rowid = ? AND Img IS ? AND CustomerCode IS ?");
+                // The picture was taken whatever code its customer has taken since.
+                Statement erase = db.prepare("DELETE FROM CustomerImages WHERE rowid = ? AND Img IS ?");
                 qsizetype taken = 0;
                 for (const Row &photograph :
                      takenBy(namedIn(reply, u"Order", u"Img"), sent,
-                             [](const Row &photograph) { return valueText(photograph.value("Img")); })) {
-                    taken += erase.execute({photograph.value("Position"), photograph.value("Img"),
-                                            photograph.value("CustomerCode")});
-                }
+                             [](const Row &photograph) { return valueText(photograph.value("Img")); }))
+                    taken += erase.execute({photograph.value("Position"), photograph.value("Img")});
                 return taken;
             }};
 }

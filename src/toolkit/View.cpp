@@ -28,6 +28,14 @@ View *View::host() const
     return navigator() ? navigator()->host() : nullptr;
 }
 
+Navigator &View::applicationNavigator() const
+{
+    const View *root = this;
+    while (root->host())
+        root = root->host();
+    return *root->navigator();
+}
+
 void View::setActionBarVisible(bool visible)
 {
     if (std::exchange(m_actionBarVisible, visible) != visible)
@@ -58,27 +66,36 @@ void View::finish(const char *downTo)
         stack[at]->m_finished = true;
 }
 
-void View::renumberCustomer(double old, double now)
+void View::renumberCustomer(Navigator &application, double old, double now)
 {
     // The open document and receipt go on under the new code.
     if (Order::Ord.Hdr.Customer == old)
         Order::Ord.Hdr.Customer = now;
     if (Payment::Pay && Payment::Pay->Hdr.Customer == old)
         Payment::Pay->Hdr.Customer = now;
-    const View *root = this;
-    while (root->host())
-        root = root->host();
-    for (View *view : root->navigator()->findChildren<View *>()) {
+    // The receipt screen has his name in Cod.
+    const auto holdsHim = [&](const View &view) {
+        return view.m_data.value ? view.m_data.value == old : view.m_data.Cod == numberText(old);
+    };
+    // A pane takes its customer from its host.
+    QList<View *> his;
+    for (View *view : application.findChildren<View *>()) {
+        for (const View *about = view; about; about = about->host()) {
+            if (holdsHim(*about)) {
+                his.append(view);
+                break;
+            }
+        }
+    }
+    for (View *view : std::as_const(his)) {
         ScreenData &data = view->m_data;
-        // The receipt screen has his name in Cod.
-        const bool isHis = data.value ? data.value == old : data.Cod == numberText(old);
         if (!data.value && data.Cod == numberText(old))
             data.Cod = numberText(now);
         if (data.value == old)
             data.value = now;
-        if (isHis)
-            view->customerRenumbered();
     }
+    for (View *view : std::as_const(his))
+        view->customerRenumbered();
 }
 
 void View::push(ScreenId screen, const ScreenData &data)

@@ -26,6 +26,8 @@ public:
     Navigator *navigator() const;
     /// The view in whose pane or pop-up this one stands; null on the application's navigator.
     View *host() const;
+    /// The navigator at the root of the hosts, which outlives every screen.
+    Navigator &applicationNavigator() const;
 
     /// The nearest host, or host's host, that implements the interface; null when there is none.
     template <typename Interface>
@@ -53,7 +55,9 @@ public:
 
     /// Gives every screen of the application that is about this customer his new code, and so the open
     /// document and receipt.
-    void renumberCustomer(double old, double now);
+    void renumberCustomer(double old, double now) { renumberCustomer(applicationNavigator(), old, now); }
+    /// The same for work that may outlive the screen that started it.
+    static void renumberCustomer(Navigator &application, double old, double now);
 
 signals:
     void actionBarVisibleChanged();
@@ -73,7 +77,7 @@ protected:
     /// The back action would pop this view for `next`: one of its callouts may ask first. Says whether one
     /// did.
     bool asksBeforeLeaving(const View &next);
-    /// The customer's code in data() has changed.
+    /// The customer's code in data(), or in a host's, has changed.
     virtual void customerRenumbered() {}
 
     void push(ScreenId screen, const ScreenData &data = {});

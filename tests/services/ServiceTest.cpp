@@ -6,9 +6,6 @@
 #include "TestApp.h"
 
 #include <QProcess>
-#include <QScopedValueRollback>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -147,7 +144,6 @@ private slots:
         QTest::addColumn<StandInServer::Mishap>("mishap");
         QTest::addColumn<QString>("message");
         QTest::newRow("fault") << StandInServer::Fault << StandInServer::faultText;
-        QTest::newRow("silence") << StandInServer::Stall << "انتهت المهلة";
         QTest::newRow("hang-up") << StandInServer::HangUp << "انقطع الاتصال";
         QTest::newRow("cut off") << StandInServer::CutOff << "انقطع الاتصال";
         QTest::newRow("error page") << StandInServer::ErrorPage << "HTTP 503";
@@ -160,14 +156,31 @@ private slots:
         Service service(server.address());
         QCOMPARE(outcome(service.GetMaxPublish(1)), "42");
         server.spoil("SaveOrders", mishap);
-        {
-            const QScopedValueRollback limit(Http::silenceLimit,
-                                             mishap == StandInServer::Stall ? 1000ms : Http::silenceLimit);
-            const QString told = outcome(service.SaveOrders("<Header/>"));
-            QVERIFY2(told.startsWith("fault: ") && told.contains(message), qPrintable(told));
-        }
+        const QString told = outcome(service.SaveOrders("<Header/>"));
+        QVERIFY2(told.startsWith("fault: ") && told.contains(message), qPrintable(told));
         QCOMPARE(server.calls("SaveOrders").size(), 1);
         QCOMPARE(outcome(service.GetMaxPublish(1)), "42");
+    }
+
+    void aLateAnswerIsWaitedFor()
+    {
+        StandInServer server;
+        Service service(server.address());
+        server.spoil("SaveOrders", StandInServer::Stall);
+        QObject context;
+        QStringList told;
+        service.SaveOrders("<Header/>")
+            .then(
+                &context, [&](const QString &answer) { told.append(answer); },
+                [&](const QString &fault) { told.append("fault: " + fault); });
+        // The company may be slow and still act on the upload: giving up would have it sent twice.
+        QTest::qWait(2500);
+        QCOMPARE(told, QStringList());
+        QVERIFY(Http::isBusy());
+        server.release();
+        QVERIFY(waitFor([&] { return !told.isEmpty(); }, 30000));
+        QCOMPARE(told, QStringList{"<NewDataSet></NewDataSet>"});
+        QVERIFY(!Http::isBusy());
     }
 
     void aDescriptionThatFailedIsAskedForAgain()

@@ -1,7 +1,9 @@
 // The download, from its screen to the tables.
 #include "Download.h"
 #include "Connection.h"
+#include "Errands.h"
 #include "Http.h"
+#include "Screen.h"
 #include "StandInServer.h"
 #include "TestApp.h"
 
@@ -474,26 +476,116 @@ private slots:
         QVERIFY(app.count("Lst") > 0);
     }
 
-    void noCompactionWhileAReplyIsAwaited()
+    void nothingElseStartsWhileAnAnswerIsAwaited()
     {
         StandInServer server(Company::large(2, 3));
         TestApp app([&] { server.attach(database()); });
-        app.tap("OpenSyncTab");
+        app.sql("INSERT INTO Header (Code, Type, Customer, Status) VALUES (1, 'O', 101, 0)");
         server.spoil("GetAllCustomers", StandInServer::Stall, 1);
+        app.tap("OpenSyncTab");
         app.tap("CmdSync");
         app.waitUntil([&] { return server.calls("GetAllCustomers").size() == 2; });
-        // The access code screen compacts without the code; the stalled reply would find its rows renumbered.
+        app.back();
+
+        // Each would have the late answer about 102 write him again, or find its rows renumbered.
+        const QString awaited = "ينتظر الجهاز رداً من الخادم";
+        app.tap("OpenSyncTab");
+        app.tap("CmdSync");
+        QVERIFY2(app.text("Failure").contains(awaited), qPrintable(app.text("Failure")));
+        app.tap("OpenSyncFromFile");
+        app.type("TxtIpad", "1");
+        app.tap("CmdLoadPackaged");
+        QVERIFY(app.text("Log").contains(awaited));
         app.tap("CmdHome");
+        app.tap("OpenSendAll");
+        app.tap("OpenSendAllOrdersView");
+        app.tap("Cmd");
+        QVERIFY(app.text("er").contains(awaited));
+        app.tap("CmdBack");
         app.tap("OpenPassword");
         app.sql("DELETE FROM Customers WHERE Code = 101");
         app.tap("CmdCompact");
-        QVERIFY(app.message().contains("ينتظر الجهاز رداً من الخادم"));
+        QVERIFY(app.message().contains(awaited));
+        app.push(Screen::SqlOperations);
+        for (const char *renumbering : {"CmdRebuild", "CmdCreate"}) {
+            app.tap(renumbering);
+            QVERIFY(app.text("TxtSQL").contains(awaited));
+        }
+        QCOMPARE(server.calls("GetMaxPublish").size(), 1);
+        QCOMPARE(server.calls("SaveOrders").size(), 0);
 
         server.release();
         app.waitUntil([&] { return !Http::isBusy(); }, 60000);
+        app.tap("CmdHome");
+        app.tap("OpenSyncTab");
+        app.tap("CmdSync");
+        awaitEnd(app);
+        QCOMPARE(app.text("xx"), "Done");
+        QCOMPARE(app.query("SELECT group_concat(Code, ' ') FROM Customers"), "101 102 103");
+        QCOMPARE(app.query("SELECT count(DISTINCT CustomerCode) FROM Aging"), "3");
+        app.tap("CmdHome");
+        app.tap("OpenPassword");
         app.tap("CmdCompact");
         QCOMPARE(app.message(), "تم ضغط قاعدة البيانات.");
-        QCOMPARE(app.query("SELECT count(*) FROM Customers WHERE Code = 102"), "1");
+    }
+
+    void aCustomerMovedByALateAnswerIsMovedOnEveryScreen_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("order") << "order";
+        QTest::newRow("receipt") << "receipt";
+        QTest::newRow("telephone") << "telephone";
+    }
+    void aCustomerMovedByALateAnswerIsMovedOnEveryScreen()
+    {
+        QFETCH(QString, road);
+        StandInServer server(Company::large(1, 2));
+        Record &companys = server.company.customers[700000] = server.company.customers.first();
+        companys.insert({{"Code", 700000}, {"Name", "حساب الشركة"}});
+        TestApp app([&] {
+            server.attach(database());
+            TestData::sql(R"(
+                INSERT INTO Customers (Code, Name, Telephone, Sts, Sync) VALUES (700000, 'مخبز الريف', '0791', 1, 1);
+                INSERT INTO SalesManCustomers (Customer) VALUES (700000);
+                INSERT INTO Item (ItemCode, ItemName, Price, Active) VALUES (1001, 'عصير', 2, 0);
+                INSERT INTO SalesManItemTarget (ItemCode) VALUES (1001))");
+        });
+        server.spoil("GetAllCustomers", StandInServer::Stall, 2);
+        app.tap("OpenSyncTab");
+        app.tap("CmdSync");
+        app.waitUntil([&] { return server.calls("GetAllCustomers").size() == 3; });
+        app.tap("CmdHome");
+
+        app.tap("OpenCustomerView");
+        app.tap(QStringLiteral("Lst/%1").arg(app.column("Lst", "code").indexOf("700000")));
+        if (road == "order") {
+            chooseFromMenu(app, "طلبية جدول");
+            app.tap("allitems");
+            app.tap("Lstm/0");
+            app.keyIn("TxtQty", "4");
+        } else if (road == "receipt") {
+            chooseFromMenu(app, "دفعات");
+            app.keyIn("TxtAmount", "50");
+            app.tap("CmdAdd");
+        } else {
+            app.tap("CmdEdit");
+            app.type("TxtTelephone", "0795");
+        }
+        server.release();
+        app.waitUntil([&] { return app.query("SELECT Code FROM Customers WHERE Sync = 1") == "700001"; });
+        app.waitUntil([&] { return !Http::isBusy(); });
+
+        if (road == "order") {
+            app.tap("OpenChecoutView");
+            app.tap("CmdSave");
+        } else {
+            app.tap("CmdSave");
+        }
+        if (road == "telephone")
+            QCOMPARE(app.query("SELECT group_concat(Code) FROM Customers WHERE Telephone = '0795'"),
+                     "700001");
+        else
+            QCOMPARE(app.query("SELECT Customer FROM Header WHERE Type IN ('O', 'P')"), "700001");
     }
 
     void leavingEndsTheRunAfterTheReplyInHand()

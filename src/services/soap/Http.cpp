@@ -30,6 +30,8 @@ private:
     qint64 m_sent = 0;
 };
 
+int awaitedCount = 0;
+
 /// One for the process, so that a request outlives the screen that made it.
 QNetworkAccessManager &network()
 {
@@ -38,7 +40,6 @@ QNetworkAccessManager &network()
         manager = new QNetworkAccessManager(qApp);
         manager->setAutoDeleteReplies(true);
     }
-    manager->setTransferTimeout(static_cast<int>(Http::silenceLimit.count()));
     return *manager;
 }
 
@@ -61,8 +62,18 @@ QNetworkReply *Http::post(QNetworkRequest request, const QByteArray &body)
 
 bool Http::isBusy()
 {
-    const QList<QNetworkReply *> replies = network().findChildren<QNetworkReply *>();
-    return std::ranges::any_of(replies, &QNetworkReply::isRunning);
+    return awaitedCount > 0;
+}
+
+Http::Awaited::Awaited()
+{
+    ++awaitedCount;
+}
+
+void Http::Awaited::end()
+{
+    if (!std::exchange(m_ended, true))
+        --awaitedCount;
 }
 
 void Http::drain()
@@ -76,6 +87,12 @@ void Http::drain()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+QString Http::awaitedText()
+{
+    return QCoreApplication::translate("Http",
+                                       "ينتظر الجهاز رداً من الخادم على طلب سابق. أعد المحاولة بعد وصوله.");
+}
+
 QString Http::failureText(const QNetworkReply &reply)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -86,6 +103,7 @@ QString Http::failureText(const QNetworkReply &reply)
     }
     switch (reply.error()) {
     case QNetworkReply::OperationCanceledError:
+        return QCoreApplication::translate("Http", "أُغلق التطبيق قبل وصول رد الخادم.");
     case QNetworkReply::TimeoutError:
         return QCoreApplication::translate("Http", "انتهت المهلة دون رد من الخادم.");
     case QNetworkReply::ContentReSendError:

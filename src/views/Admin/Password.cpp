@@ -31,10 +31,8 @@ void Password::enter()
 void Password::compact()
 {
     // A reply that arrives meanwhile would find its rows under other numbers.
-    if (Http::isBusy()) {
-        Messages::showFailure(tr("ينتظر الجهاز رداً من الخادم. أعد ضغط قاعدة البيانات بعد وصوله."));
-        return;
-    }
+    if (Http::isBusy())
+        return Messages::showFailure(Http::awaitedText());
     try {
         database().compact();
         Messages::showSuccess(tr("تم ضغط قاعدة البيانات."));

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Database.h"
 #include "Documents.h"
+#include "Http.h"
 #include "Schema.h"
 #include "Screen.h"
 
@@ -16,6 +17,8 @@ void SqlOperations::run()
 
 void SqlOperations::createAndRebuild()
 {
+    if (refusedWhileAwaited())
+        return;
     report("---------Done New \n", "-----", [] {
         createTables(database());
         UpdateDb(database(), Rebuild::Always);
@@ -28,6 +31,8 @@ void SqlOperations::createAndRebuild()
 
 void SqlOperations::rebuild()
 {
+    if (refusedWhileAwaited())
+        return;
     report("Done", "-----", [] { UpdateDb(database(), Rebuild::Always); });
 }
 
@@ -69,6 +74,14 @@ void SqlOperations::openCustomers()
 void SqlOperations::openCategories()
 {
     push(Screen::Categories);
+}
+
+bool SqlOperations::refusedWhileAwaited()
+{
+    // A rebuild renumbers the rows, which the download follows by their rowid.
+    if (Http::isBusy())
+        show(Http::awaitedText());
+    return Http::isBusy();
 }
 
 void SqlOperations::show(const QString &text)

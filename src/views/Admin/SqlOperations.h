@@ -25,6 +25,8 @@ signals:
     void textChanged();
 
 private:
+    /// Says so in the text box while an answer is awaited.
+    bool refusedWhileAwaited();
     void show(const QString &text);
     void report(const QString &success, const QString &beforeFailure, const std::function<void()> &work);
 

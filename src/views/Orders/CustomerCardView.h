@@ -34,6 +34,11 @@ signals:
 
 protected:
     void activate() override;
+    void customerRenumbered() override
+    {
+        if (isActive())
+            activate();
+    }
 
 private:
     QString m_code;

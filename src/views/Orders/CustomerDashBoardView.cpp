@@ -200,6 +200,7 @@ void CustomerDashBoardView::customerEdited(double)
 void CustomerDashBoardView::customerRenumbered()
 {
     m_code = data().Cod;
+    emit customerChanged();
 }
 
 QString CustomerDashBoardView::historyType() const

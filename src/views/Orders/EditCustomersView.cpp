@@ -60,6 +60,19 @@ void EditCustomersView::remove()
         hostAs<CustomerHost>()->Fire();
 }
 
+void EditCustomersView::customerRenumbered()
+{
+    // What he has typed stays, but is saved onto him under his new code, not onto whoever took the old one.
+    const QString old = m_stored.text("Code");
+    tryRead([this] {
+        if (const auto *dashboard = hostAs<CustomerHost>())
+            m_stored = customerRow(database(), dashboard->customerCode());
+    });
+    if (m_code == old)
+        m_code = m_stored.text("Code");
+    emit formChanged();
+}
+
 void EditCustomersView::activate()
 {
     m_stored = {};

@@ -29,6 +29,7 @@ signals:
 
 protected:
     void activate() override;
+    void customerRenumbered() override;
 
 private:
     Row m_stored;

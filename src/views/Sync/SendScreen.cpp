@@ -2,6 +2,7 @@
 
 #include "DataSetReply.h"
 #include "Database.h"
+#include "Http.h"
 #include "Messages.h"
 
 namespace {
@@ -40,6 +41,9 @@ void SendScreen::send()
 {
     if (isBusy())
         return;
+    // Another upload's answer, or the download's, may still change what this one would send.
+    if (Http::isBusy())
+        return showError(Http::awaitedText());
     if (needsWarehouse() && m_warehouses.currentRow() < 0) {
         m_warning = tr("يجب اختيار مخزن للترحيل");
         emit stateChanged();

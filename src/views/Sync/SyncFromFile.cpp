@@ -92,6 +92,11 @@ void SyncFromFile::loadPackaged()
 void SyncFromFile::Sync(const QString &path)
 {
     const auto show = qScopeGuard([this] { emit changed(); });
+    // The late answer would find its rows replaced and renumbered.
+    if (Http::isBusy()) {
+        m_log = Http::awaitedText();
+        return;
+    }
     try {
         const QList<CustomerMove> moved = applyDataFile(database(), path, toInt(m_deviceCode));
         QStringList lines{"Done"};
@@ -109,15 +114,15 @@ void SyncFromFile::Sync(const QString &path)
         m_log = error.what();
         return;
     }
-    // Without room to compact, the data are loaded all the same; nor while a reply is awaited, which would
-    // find its rows under other numbers.
-    if (!Http::isBusy())
-        tryRead([] { database().compact(); });
+    // Without room to compact, the data are loaded all the same.
+    tryRead([] { database().compact(); });
     tryRead([] { cacheItemFilters(database(), CountedItems::All); });
 }
 
 void SyncFromFile::download()
 {
+    if (Http::isBusy())
+        return Messages::showFailure(Http::awaitedText());
     const QUrl url(m_url.trimmed());
     FileDialogs::instance().askWhereToSave(url.fileName(), [url](const QString &path) {
         downloadFile(url, path, [path](const QString &failure) {

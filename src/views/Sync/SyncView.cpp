@@ -1,6 +1,7 @@
 #include "SyncView.h"
 
 #include "Download.h"
+#include "Navigator.h"
 #include "Schema.h"
 #include "SyncFromFile.h"
 
@@ -9,7 +10,6 @@ SyncView::SyncView() : m_download(new Download(qApp))
     connect(m_download, &Download::logged, &m_log, &DownloadLog::add);
     connect(m_download, &Download::logCleared, &m_log, &DownloadLog::clear);
     connect(m_download, &Download::progressed, this, &SyncView::progressed);
-    connect(m_download, &Download::customerMoved, this, &View::renumberCustomer);
     connect(m_download, &Download::arrived, this, [this] { showStatus(QString::number(counter())); });
     connect(m_download, &Download::succeeded, this, [this] {
         showStatus("Done");
@@ -45,6 +45,15 @@ int SyncView::counter() const
 int SyncView::total() const
 {
     return m_download->total();
+}
+
+void SyncView::initialize()
+{
+    // The salesman may have left this screen before the answer that moves a customer comes.
+    connect(m_download, &Download::customerMoved, &applicationNavigator(),
+            [navigator = &applicationNavigator()](double old, double now) {
+                renumberCustomer(*navigator, old, now);
+            });
 }
 
 void SyncView::activate()

@@ -45,6 +45,7 @@ signals:
     void progressed();
 
 protected:
+    void initialize() override;
     void activate() override;
 
 private:

@@ -475,16 +475,25 @@ private slots:
         QCOMPARE(app.query("SELECT * FROM CustomerImages"), "7|" + camera.file.toString() + "|0");
         app.tap("Ext");
 
+        // The company takes it with an answer that names no photograph.
+        app.server.answer("SaveOrders", "<R><Order><Code/></Order></R>");
         app.server.spoil("SaveOrders", StandInServer::Stall);
         app.openHub("OpenSendAttView");
         app.look("SendAttView");
         app.send();
         app.awaitCall();
-        app.sql("INSERT INTO CustomerImages VALUES (7, 'later', 0)");
+        app.tap("CmdBack");
+        // Meanwhile its customer takes another code, and a second photograph is taken.
+        visitFirstCustomer(app);
+        app.tap("CmdEdit");
+        app.type("TxtCode", "150");
+        app.tap("CmdSave");
+        app.sql("INSERT INTO CustomerImages VALUES (150, 'later', 0)");
         app.server.release();
-        app.awaitAnswer();
+        app.waitUntil([&] { return app.message().contains("من 1"); });
         QVERIFY(app.server.calls("SaveOrders").first().arguments[0].contains(camera.file.toString()));
-        QCOMPARE(app.query("SELECT Img FROM CustomerImages"), "later");
+        QCOMPARE(app.query("SELECT CustomerCode, Img FROM CustomerImages"), "150|later");
+        QCOMPARE(app.message(), "اكتمل الإرسال: 1 من 1.");
     }
 };
 
