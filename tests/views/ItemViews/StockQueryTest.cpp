@@ -86,14 +86,23 @@ private slots:
         change({{.ItemCode = 101, .QTY = 6, .Bonos = 2, .Price = 1.25}});
         QCOMPARE(ask(), "<Item><Code>101</Code><QTY>1</QTY><Bounce>1</Bounce><InOut>-1</InOut><Eqiv>1</Eqiv>"
                         "</Item>");
+        // Quantity and bonus take from one stock, and boxes take their pieces: only pieces beyond the report
+        // are reported.
+        change({{.ItemCode = 101, .QTY = 3, .Bonos = 5, .Price = 1.25}});
+        QCOMPARE(ask(), "");
+        change({{.ItemCode = 101, .QTY = 0, .Bonos = 2, .Price = 1.25, .Equivalance = 6, .QTY1 = 2}});
+        QCOMPARE(ask(), "<Item><Code>101</Code><QTY>6</QTY><Bounce>0</Bounce><InOut>-1</InOut><Eqiv>1</Eqiv>"
+                        "</Item>");
 
         // A new document under a reported code is reported whole.
         app.sql("DELETE FROM Header WHERE Type = 'C';\nDELETE FROM StockTransactions WHERE Type = 'C'");
         OrderClass count{.Hdr = {.Code = 2, .Type = "C", .Customer = 7}};
-        count.Stock = {{.ItemCode = 103, .QTY = 4, .Price = 1}};
+        count.Stock = {{.ItemCode = 103, .QTY = 4, .Price = 1},
+                       {.ItemCode = 101, .QTY = 0, .Price = 1, .Equivalance = 24, .QTY1 = 2}};
         QCOMPARE(storeDocument(database(), count, count.Hdr, "", ""), Stored::Done);
         QCOMPARE(ask(), "<Item><Code>103</Code><QTY>4</QTY><Bounce>0</Bounce><InOut>-1</InOut><Eqiv>1</Eqiv>"
-                        "</Item>");
+                        "</Item><Item><Code>101</Code><QTY>48</QTY><Bounce>0</Bounce><InOut>-1</InOut>"
+                        "<Eqiv>1</Eqiv></Item>");
         QCOMPARE(ask(), "");
     }
 
