@@ -42,10 +42,17 @@ private slots:
         app.look("StockQuery");
 
         // Returns are registered as orders are, each document by its type and code.
+        const QString longAnswer =
+            "الكمية المتوفرة حالياً في مستودع عمّان الرئيسي بعد الحجوزات: 37 كرتونة و 5 حبات";
+        app.server.answer("GetItemQTY", longAnswer);
         app.tap("CmdClose");
         app.tap("CmdsORTm");
         app.waitFor("Bsy1");
         QCOMPARE(app.report(1), " <Header></Header>");
+        // An answer is shown whole, however long.
+        QCOMPARE(app.text("LblItemStock"), longAnswer);
+        QVERIFY(!app.property("LblItemStock", "truncated").toBool());
+        app.look("StockQuery-long");
         QCOMPARE(app.query("SELECT * FROM ItemQTY"), "O 1:101=2.5+1\n1\nX 5:101=3+0");
     }
 
