@@ -315,7 +315,7 @@ private slots:
         app.tap("Lstm/0");
         QCOMPARE(app.text("TxtPrice"), "1.5");
         app.keyIn("TxtQty", "2.25");
-        QCOMPARE(app.text("TxtTotal"), "3.37");
+        QCOMPARE(app.text("TxtTotal"), "3.375");
         app.tap("cmdPlus1");
         app.look("Counting-refused");
         app.tap("AlertMe/CmdClose");
