@@ -672,6 +672,13 @@ private slots:
         app.tap("LstX/0");
         app.keyIn("TxtQty", "0");
         QCOMPARE(lines(), "101:1+0@2=2");
+        // The field shows what the offer took, and steps from it.
+        app.keyIn("TxtQty", "1.555");
+        QCOMPARE(app.text("TxtQty") + " " + app.text("Lstm/1/LblQty"), "1.55 1.55");
+        app.tap("cmdPlus");
+        QCOMPARE(app.text("TxtQty") + " " + app.text("Lstm/1/LblQty") + " " + app.text("TxtTotal"),
+                 "2.55 2.55 29.775");
+        app.keyIn("TxtQty", "0");
 
         app.type("TxtSearch", "Ric");
         QCOMPARE(app.count("Lstm"), 3);
