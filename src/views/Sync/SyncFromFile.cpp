@@ -113,7 +113,7 @@ void SyncFromFile::Sync(const QString &path)
     // find its rows under other numbers.
     if (!Http::isBusy())
         tryRead([] { database().compact(); });
-    tryRead([] { cacheItemFilters(database(), CountedItems::All); });
+    tryRead([] { cacheItemFilters(database()); });
 }
 
 void SyncFromFile::download()

@@ -177,6 +177,9 @@ private slots:
     {
         TestApp app(smallCompany);
         startDocument(app, "O", Screen::gridView);
+        // A category counts what it lists, deleted items and another salesman's left out.
+        QCOMPARE(app.column("LstCateg0", "cnt").join(' ') + " " + app.column("LstCateg1", "cnt").join(' '),
+                 "2 1 2 1");
         app.tap("LstCateg0/0");
         QVERIFY(!app.shows("FirstGroup"));
         QCOMPARE(listed(app), "101 102");
