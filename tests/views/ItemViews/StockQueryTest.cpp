@@ -113,6 +113,36 @@ private slots:
         QCOMPARE(ask(), "");
     }
 
+    void aReopenedOrderThatTakesNoMoreReportsNothing()
+    {
+        Connected app;
+        app.sql("UPDATE Header SET Dat = '10/03/2026', Status = 0 WHERE Type = 'O'");
+        const auto ask = [&] {
+            app.push(Screen::Stock);
+            app.waitUntil([&] { return !app.server.calls("SaveItemQTY").isEmpty(); });
+            app.waitFor("Bsy");
+            app.tap("CmdBack");
+        };
+        ask();
+        QVERIFY(app.report(0).contains(orderLine));
+
+        // Reopened from the day browser, 2.5 and 1 of bonus become 1.5 and 2: the same pieces.
+        app.tap("OpenAllOrders");
+        app.tap("partiesGrid/0");
+        app.tap("CmdEdit");
+        app.tap("OpenCartView");
+        app.tap("Lst/0");
+        app.keyIn("TxtQTY", "1.5");
+        app.keyIn("TxtBonos", "2");
+        app.tap("OpenChecoutView");
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT QTY, Bonos FROM StockTransactions WHERE Type = 'O'"), "1.5|2");
+        app.application.navigator().popToFirst();
+        app.settle();
+        ask();
+        QCOMPARE(app.report(1), " <Header></Header>");
+    }
+
     void aFaultedReportRegistersAndAsksNothing()
     {
         Connected app;
