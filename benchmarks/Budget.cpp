@@ -49,7 +49,7 @@ void bringAbout(TestApp &app, After after)
     case After::Download: {
         // A download rewrites the items, and whatever another connection writes leaves no copy standing.
         Database(app.databasePath()).execute("UPDATE Item SET Price = Price WHERE rowid = 1");
-        cacheItemFilters(database(), CountedItems::All);
+        cacheItemFilters(database());
         app.application.navigator().popToFirst();
         break;
     }

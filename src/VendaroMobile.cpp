@@ -70,7 +70,7 @@ void VendaroMobile::openDatabase(const QString &dataDir)
     Connection::Connection = databasePath(dataDir);
     try {
         Connection::sqlConnection = std::make_shared<Database>(Connection::Connection);
-        cacheItemFiltersLater(CountedItems::Assortment);
+        cacheItemFiltersLater();
         Connection::Litems = letterIndex();
     } catch (const DatabaseError &) {
         // A new file has no tables yet, and the start screen reports a bad one.

@@ -18,9 +18,9 @@ inline QString Connection;
 /// The one connection on that file; screens reach it through database().
 inline std::shared_ptr<Database> sqlConnection;
 
-/// {Code, Name, Cnt} of the categories that hold items.
+/// {Code, Name, Cnt} of the categories that hold listed items, Cnt counting those (cacheItemFilters).
 inline Rows Categories;
-/// {Code, Name, Logo, Cnt} of the manufacturers that hold items.
+/// {Code, Name, Logo, Cnt} of the manufacturers, likewise.
 inline Rows Mani;
 inline QList<Letters> Litems;
 

@@ -116,9 +116,7 @@ QString listing(const ItemQuery &query, Values &values)
     static constexpr std::array orders{"Serial",   "ItemName",      "ItemName DESC",
                                        "ItemCode", "ItemCode DESC", "ItemRow"};
 
-    QString sql = "WHERE Assigned";
-    if (!query.withDeleted)
-        sql += " AND Active <> -1";
+    QString sql = QStringLiteral("WHERE ") + (query.withDeleted ? "Assigned" : listedItems);
     if (!query.condition.isEmpty()) {
         sql += " AND " + query.condition;
         values.append(query.value);

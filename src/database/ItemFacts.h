@@ -9,6 +9,9 @@
 void keepCurrent(Database &db, const QString &table, const QVariantList &version, const QString &select,
                  const Values &values = {});
 
+/// The rows of ItemFacts that the item lists show: the salesman's items that are not deleted.
+inline constexpr const char *listedItems = "Assigned AND Active <> -1";
+
 /// Call before reading ItemFacts: Item without its picture, with ItemRow (the rowid in Item) and Assigned.
 /// Its own rowids do not follow Item's order: order by ItemRow.
 void keepItemsCurrent(Database &db);

@@ -2,11 +2,13 @@
 
 #include "Codes.h"
 #include "Numbers.h"
+#include "Tables.h"
 #include "XmlText.h"
 
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,15 +45,6 @@ Goods &goodsOf(ItemGoods &items, double item)
             return goods;
     }
     return items.emplaceBack(item, Goods{}).second;
-}
-
-Goods goodsIn(const ItemGoods &items, double item)
-{
-    for (const auto &[code, goods] : items) {
-        if (code == item)
-            return goods;
-    }
-    return {};
 }
 
 QString registerText(const QString &key, const ItemGoods &items)
@@ -102,8 +95,10 @@ QList<StoredDocument> storedDocuments(Database &db)
 {
     QList<StoredDocument> documents;
     QHash<QString, qsizetype> places;
-    db.forEach("SELECT Code, Type, ItemCode, QTY, Bonos FROM StockTransactions WHERE Code IS NOT NULL "
-               "ORDER BY rowid",
+    // The pieces in a line's boxes go out of stock with its quantity, and are reported within it.
+    db.forEach(QStringLiteral("SELECT Code, Type, ItemCode, %1 AS QTY, Bonos FROM StockTransactions "
+                              "WHERE Code IS NOT NULL ORDER BY rowid")
+                   .arg(wholeQuantity),
                {}, [&](const Row &line) {
                    const QString type = line.text("Type");
                    const int code = line.integer("Code");
@@ -152,18 +147,19 @@ StockReport unreportedStock(Database &db)
             continue;
         }
 
-        // What the document holds beyond what was reported of it; what it holds less is not taken back.
+        // The pieces that the document takes beyond those reported of it; what it takes less is not taken
+        // back. Quantity and bonus are one stock: a line of 5 that becomes 3 and 2 of bonus takes no more.
         ItemGoods after = row->second;
         for (const auto &[item, goods] : document.items) {
-            const Goods before = goodsIn(row->second, item);
-            const double quantity = std::max(denoised(goods.quantity - before.quantity), 0.0);
-            const double bonus = std::max(denoised(goods.bonus - before.bonus), 0.0);
-            if (quantity == 0 && bonus == 0)
-                continue;
-            report.document += itemElement(numberText(item), numberText(quantity), numberText(bonus));
             Goods &registered = goodsOf(after, item);
-            registered = {std::max(registered.quantity, goods.quantity),
-                          std::max(registered.bonus, goods.bonus)};
+            const double beyond =
+                denoised(goods.quantity + goods.bonus - registered.quantity - registered.bonus);
+            if (beyond <= 0)
+                continue;
+            const double bonus = std::clamp(denoised(goods.bonus - registered.bonus), 0.0, beyond);
+            const double quantity = denoised(beyond - bonus);
+            report.document += itemElement(numberText(item), numberText(quantity), numberText(bonus));
+            registered = {denoised(registered.quantity + quantity), denoised(registered.bonus + bonus)};
         }
         if (const QString text = registerText(key, after); text != row->first)
             report.changes.append({row->first, text, orderCode});

@@ -11,3 +11,8 @@ struct Table {
 
 /// Every table in its latest shape, in creation order.
 std::span<const Table> tables();
+
+/// A stored line's quantity with the pieces of its boxes, whose number Price2 holds; NULL where QTY is and
+/// there are no boxes.
+inline constexpr const char *wholeQuantity =
+    "iif(Price2 * Equivalance, ifnull(QTY, 0) + Price2 * Equivalance, QTY)";

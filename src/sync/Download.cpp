@@ -297,7 +297,7 @@ void Download::fetchBonuses()
 void Download::finish()
 {
     const QString rule(25, '*');
-    cacheItemFilters(database(), CountedItems::All);
+    cacheItemFilters(database());
     emit logged(
         {tr("تم تحديث الاصناف"), tr("تحديث إعدادات الجهاز "), tr("تمت العملية بنجاح"), rule, rule, rule});
     endRun();

@@ -5,6 +5,7 @@
 #include "Documents.h"
 #include "ItemFacts.h"
 #include "StoredDocuments.h"
+#include "Tables.h"
 
 #include <algorithm>
 
@@ -21,10 +22,10 @@ QString lineQuery(Database &db, const QString &type, ItemDetails details)
 
     // In the order of the file: each document's lines are then put in the order of their numbers, which costs
     // less than having SQLite sort them all.
-    const QString sql = R"(
+    const QString sql = QStringLiteral(R"(
         SELECT Code, Type, L.ItemCode, QTY, Bonos, L.Price, Price2, Equivalance, Remarks, %1 AS ItemName,
-               %2 AS BarCode, iif(Price2 * Equivalance, ifnull(QTY, 0) + Price2 * Equivalance, QTY) AS WholeQTY,
-               LiNumber
+               %2 AS BarCode, )") +
+                        wholeQuantity + R"( AS WholeQTY, LiNumber
         FROM StockTransactions L %3
         %4 ORDER BY L.rowid)";
     if (details == ItemDetails::None)

@@ -146,11 +146,11 @@ private slots:
                 INSERT INTO Item (ItemCode, Category, Active) SELECT i, i % 2, 1 FROM n;
             INSERT INTO SalesManItemTarget (ItemCode) SELECT ItemCode FROM Item WHERE ItemCode <= 500;
             INSERT INTO Categories (Code, Name) VALUES (0, 'even'), (1, 'odd'))");
-        cacheItemFilters(database(), CountedItems::Assortment);
+        cacheItemFilters(database());
         QCOMPARE(Connection::Categories.value(1).number("Cnt"), 250);
         data.sql("UPDATE Item SET Category = 0 WHERE ItemCode = 7");
-        cacheItemFilters(database(), CountedItems::All);
-        QCOMPARE(Connection::Categories.value(0).number("Cnt"), 301);
+        cacheItemFilters(database());
+        QCOMPARE(Connection::Categories.value(0).number("Cnt"), 251);
         // The other rows kept their place in the copy.
         QCOMPARE(data.query("SELECT min(rowid), max(rowid), count(*) FROM temp.ItemFacts"), "1|601|600");
         QCOMPARE(data.query("SELECT ItemCode FROM temp.ItemFacts WHERE rowid = 601"), "7");

@@ -1,4 +1,5 @@
 // The connection, and the rules by which settings and cached lists are read.
+#include "Assortment.h"
 #include "Connection.h"
 #include "DeviceSettings.h"
 #include "ItemFilters.h"
@@ -117,20 +118,25 @@ private slots:
         }
     }
 
-    void filtersCountEachItemOfTheAssortmentOnce()
+    void filtersCountTheItemsThatTheirListsShow()
     {
         TestData data;
-        data.sql(R"(INSERT INTO Categories (Code, Name) VALUES (2, 'b'), (1, 'a'), (3, 'empty');
+        data.sql(
+            R"(INSERT INTO Categories (Code, Name) VALUES (2, 'b'), (1, 'a'), (3, 'empty'), (4, 'deleted');
                     INSERT INTO Manifacturer (Code, Name) VALUES (9, 'm');
-                    INSERT INTO Item (ItemCode, Category, Manifacturer, Active) VALUES (1,1,9,1), (2,1,9,-1), (3,2,9,1);
-                    INSERT INTO SalesManItemTarget (ItemCode) VALUES (1), (1), (2))");
-        cacheItemFilters(database(), CountedItems::Assortment);
+                    INSERT INTO Item (ItemCode, Category, Manifacturer, Active) VALUES
+                        (1,1,9,1), (2,1,9,-1), (3,2,9,1), (4,1,9,1), (5,4,9,-1);
+                    INSERT INTO SalesManItemTarget (ItemCode) VALUES (1), (1), (2), (4), (5))");
+        // An item listed twice is counted once; a deleted one and another salesman's are not counted.
+        cacheItemFilters(database());
         QCOMPARE(Connection::Categories.size(), 1);
         QCOMPARE(Connection::Categories[0].integer("Cnt"), 2);
+        QCOMPARE(Connection::Mani[0].integer("Cnt"), 2);
+        QCOMPARE(listItems(database(), ItemQuery::SeachAll(1), {}).size(), 2);
 
-        cacheItemFilters(database(), CountedItems::All);
-        QCOMPARE(Connection::Categories.size(), 2);
-        QCOMPARE(Connection::Mani[0].integer("Cnt"), 3);
+        data.sql("UPDATE Item SET Active = -1 WHERE ItemCode = 4");
+        cacheItemFilters(database());
+        QCOMPARE(Connection::Categories[0].integer("Cnt"), 1);
     }
 };
 

@@ -161,7 +161,7 @@ private slots:
             ReplyWriter writer(Connection::sqlConnection, demoDevice);
             writer.atomically([&] { chosen.second(writer, damaged); });
             if (m_dice.oneIn(20))
-                cacheItemFilters(database(), CountedItems::All);
+                cacheItemFilters(database());
             return true;
         });
     }
@@ -188,7 +188,7 @@ private slots:
             file.write(mutate(whole));
             file.flush();
             applyDataFile(database(), file.fileName(), demoDevice);
-            cacheItemFilters(database(), CountedItems::All);
+            cacheItemFilters(database());
             return true;
         });
     }

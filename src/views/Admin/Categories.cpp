@@ -23,5 +23,5 @@ void Categories::update() const
 void Categories::stored()
 {
     RecordEditor::stored();
-    tryRead([] { refreshItemFilters(database()); });
+    tryRead([] { cacheItemFilters(database()); });
 }

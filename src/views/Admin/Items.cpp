@@ -164,5 +164,5 @@ void Items::stored()
     if (!isListed)
         reload();
     if (std::exchange(m_isRecounted, false))
-        tryRead([] { refreshItemFilters(database()); });
+        tryRead([] { cacheItemFilters(database()); });
 }

@@ -310,7 +310,12 @@ void ItemEntryScreen::enterLine()
 void ItemEntryScreen::UpdateData()
 {
     m_items.refresh();
-    m_panel.setTotal(cut2(orderTotal(Order::Ord)));
+    m_panel.setTotal(shownTotal());
+}
+
+double ItemEntryScreen::shownTotal() const
+{
+    return cut2(orderTotal(Order::Ord));
 }
 
 void ItemEntryScreen::zoomItem(int row)

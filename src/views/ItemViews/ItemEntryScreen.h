@@ -84,6 +84,8 @@ protected:
     virtual bool isOutOfStock(const Row &item) const { return item.integer("OutofStock") == 1; }
     /// Whether the panel shows the serial of an existing line in place of the item's own.
     virtual bool showsSerialOfLine() const { return true; }
+    /// The document's total as the footer shows it: cut to two decimals.
+    virtual double shownTotal() const;
 
     /// The rows of a list for its tiles, which showTiles() shows. May throw a DatabaseError.
     Rows listTiles(const ItemQuery &query) const;

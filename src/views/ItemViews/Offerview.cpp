@@ -116,6 +116,11 @@ void Offerview::enterOffer()
     } catch (const DatabaseError &error) {
         Messages::showFailure(tr("تعذّرت قراءة أصناف العرض."), error.message());
     }
+    // What the offer took, cut to two decimals, so that the next step starts from it.
+    const Offers *chosen = findOffer(Order::Ord, entry.Offer);
+    m_panel.showNumbers({.QTY = chosen ? chosen->QTY : 0,
+                         .Price = chosen ? chosen->Price : entry.Price,
+                         .Remarks = chosen ? chosen->Remarks : entry.Remarks});
     m_offers.refresh();
     m_panel.setTotal(offersTotal(Order::Ord));
 }

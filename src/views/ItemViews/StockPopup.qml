@@ -21,7 +21,8 @@ CalloutPopup {
     }
     Rectangle {
         Layout.fillWidth: true
-        implicitHeight: 104
+        // The office words its answer as it likes: the box grows to show all of it.
+        implicitHeight: Math.max(104, answer.implicitHeight + 2 * Theme.gap)
         radius: Theme.radius
         color: Theme.ground
 
@@ -31,14 +32,18 @@ CalloutPopup {
             visible: root.query.isBusy
         }
         PlainLabel {
+            id: answer
             objectName: "LblItemStock"
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             anchors.margins: Theme.gap
             visible: root.query.isAnswered
             text: root.query.answer
             color: Theme.accent
             font.pixelSize: Theme.large
             font.bold: true
+            elide: Text.ElideNone
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }

@@ -116,7 +116,7 @@ void SyncFromFile::Sync(const QString &path)
     }
     // Without room to compact, the data are loaded all the same.
     tryRead([] { database().compact(); });
-    tryRead([] { cacheItemFilters(database(), CountedItems::All); });
+    tryRead([] { cacheItemFilters(database()); });
 }
 
 void SyncFromFile::download()

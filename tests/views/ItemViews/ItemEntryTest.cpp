@@ -177,6 +177,9 @@ private slots:
     {
         TestApp app(smallCompany);
         startDocument(app, "O", Screen::gridView);
+        // A category counts what it lists, deleted items and another salesman's left out.
+        QCOMPARE(app.column("LstCateg0", "cnt").join(' ') + " " + app.column("LstCateg1", "cnt").join(' '),
+                 "2 1 2 1");
         app.tap("LstCateg0/0");
         QVERIFY(!app.shows("FirstGroup"));
         QCOMPARE(listed(app), "101 102");
@@ -315,7 +318,7 @@ private slots:
         app.tap("Lstm/0");
         QCOMPARE(app.text("TxtPrice"), "1.5");
         app.keyIn("TxtQty", "2.25");
-        QCOMPARE(app.text("TxtTotal"), "3.37");
+        QCOMPARE(app.text("TxtTotal"), "3.375");
         app.tap("cmdPlus1");
         app.look("Counting-refused");
         app.tap("AlertMe/CmdClose");
@@ -672,6 +675,13 @@ private slots:
         app.tap("LstX/0");
         app.keyIn("TxtQty", "0");
         QCOMPARE(lines(), "101:1+0@2=2");
+        // The field shows what the offer took, and steps from it.
+        app.keyIn("TxtQty", "1.555");
+        QCOMPARE(app.text("TxtQty") + " " + app.text("Lstm/1/LblQty"), "1.55 1.55");
+        app.tap("cmdPlus");
+        QCOMPARE(app.text("TxtQty") + " " + app.text("Lstm/1/LblQty") + " " + app.text("TxtTotal"),
+                 "2.55 2.55 29.775");
+        app.keyIn("TxtQty", "0");
 
         app.type("TxtSearch", "Ric");
         QCOMPARE(app.count("Lstm"), 3);

@@ -42,10 +42,17 @@ private slots:
         app.look("StockQuery");
 
         // Returns are registered as orders are, each document by its type and code.
+        const QString longAnswer =
+            "الكمية المتوفرة حالياً في مستودع عمّان الرئيسي بعد الحجوزات: 37 كرتونة و 5 حبات";
+        app.server.answer("GetItemQTY", longAnswer);
         app.tap("CmdClose");
         app.tap("CmdsORTm");
         app.waitFor("Bsy1");
         QCOMPARE(app.report(1), " <Header></Header>");
+        // An answer is shown whole, however long.
+        QCOMPARE(app.text("LblItemStock"), longAnswer);
+        QVERIFY(!app.property("LblItemStock", "truncated").toBool());
+        app.look("StockQuery-long");
         QCOMPARE(app.query("SELECT * FROM ItemQTY"), "O 1:101=2.5+1\n1\nX 5:101=3+0");
     }
 
@@ -86,15 +93,54 @@ private slots:
         change({{.ItemCode = 101, .QTY = 6, .Bonos = 2, .Price = 1.25}});
         QCOMPARE(ask(), "<Item><Code>101</Code><QTY>1</QTY><Bounce>1</Bounce><InOut>-1</InOut><Eqiv>1</Eqiv>"
                         "</Item>");
+        // Quantity and bonus take from one stock, and boxes take their pieces: only pieces beyond the report
+        // are reported.
+        change({{.ItemCode = 101, .QTY = 3, .Bonos = 5, .Price = 1.25}});
+        QCOMPARE(ask(), "");
+        change({{.ItemCode = 101, .QTY = 0, .Bonos = 2, .Price = 1.25, .Equivalance = 6, .QTY1 = 2}});
+        QCOMPARE(ask(), "<Item><Code>101</Code><QTY>6</QTY><Bounce>0</Bounce><InOut>-1</InOut><Eqiv>1</Eqiv>"
+                        "</Item>");
 
         // A new document under a reported code is reported whole.
         app.sql("DELETE FROM Header WHERE Type = 'C';\nDELETE FROM StockTransactions WHERE Type = 'C'");
         OrderClass count{.Hdr = {.Code = 2, .Type = "C", .Customer = 7}};
-        count.Stock = {{.ItemCode = 103, .QTY = 4, .Price = 1}};
+        count.Stock = {{.ItemCode = 103, .QTY = 4, .Price = 1},
+                       {.ItemCode = 101, .QTY = 0, .Price = 1, .Equivalance = 24, .QTY1 = 2}};
         QCOMPARE(storeDocument(database(), count, count.Hdr, "", ""), Stored::Done);
         QCOMPARE(ask(), "<Item><Code>103</Code><QTY>4</QTY><Bounce>0</Bounce><InOut>-1</InOut><Eqiv>1</Eqiv>"
-                        "</Item>");
+                        "</Item><Item><Code>101</Code><QTY>48</QTY><Bounce>0</Bounce><InOut>-1</InOut>"
+                        "<Eqiv>1</Eqiv></Item>");
         QCOMPARE(ask(), "");
+    }
+
+    void aReopenedOrderThatTakesNoMoreReportsNothing()
+    {
+        Connected app;
+        app.sql("UPDATE Header SET Dat = '10/03/2026', Status = 0 WHERE Type = 'O'");
+        const auto ask = [&] {
+            app.push(Screen::Stock);
+            app.waitUntil([&] { return !app.server.calls("SaveItemQTY").isEmpty(); });
+            app.waitFor("Bsy");
+            app.tap("CmdBack");
+        };
+        ask();
+        QVERIFY(app.report(0).contains(orderLine));
+
+        // Reopened from the day browser, 2.5 and 1 of bonus become 1.5 and 2: the same pieces.
+        app.tap("OpenAllOrders");
+        app.tap("partiesGrid/0");
+        app.tap("CmdEdit");
+        app.tap("OpenCartView");
+        app.tap("Lst/0");
+        app.keyIn("TxtQTY", "1.5");
+        app.keyIn("TxtBonos", "2");
+        app.tap("OpenChecoutView");
+        app.tap("CmdSave");
+        QCOMPARE(app.query("SELECT QTY, Bonos FROM StockTransactions WHERE Type = 'O'"), "1.5|2");
+        app.application.navigator().popToFirst();
+        app.settle();
+        ask();
+        QCOMPARE(app.report(1), " <Header></Header>");
     }
 
     void aFaultedReportRegistersAndAsksNothing()
