@@ -2,7 +2,6 @@
 
 #include "Connection.h"
 #include "DeviceSettings.h"
-#include "Http.h"
 #include "ItemFilters.h"
 
 namespace {
@@ -82,6 +81,7 @@ void Download::start()
         return fail(Http::awaitedText());
 
     resetCounters();
+    m_awaited.emplace();
     m_writer.emplace(Connection::sqlConnection, m_device);
     const auto take = [this](double mark) {
         MaxpublishCode = mark;
@@ -335,6 +335,7 @@ void Download::fail(const QString &message, const QString &heading)
 void Download::endRun()
 {
     m_writer.reset();
+    m_awaited.reset();
     if (m_abandoned)
         deleteLater();
 }

@@ -1,6 +1,7 @@
 // The download of the master data: a chain of calls, each made once the reply before it has been written.
 #pragma once
 
+#include "Http.h"
 #include "ReplyWriter.h"
 #include "Service.h"
 #include "WsItem.h"
@@ -94,6 +95,7 @@ private:
 
     Service m_service;
     std::optional<ReplyWriter> m_writer;
+    std::optional<Http::Awaited> m_awaited;
     int m_device = 0;
     /// The code under which customers are asked for.
     int MainDevicde = 0;

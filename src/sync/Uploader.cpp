@@ -1,6 +1,7 @@
 #include "Uploader.h"
 
 #include "Database.h"
+#include "Http.h"
 #include "Service.h"
 #include "XmlElement.h"
 
@@ -13,7 +14,9 @@ Uploader &Uploader::instance()
 void Uploader::send(const QString &kind, Service &service, const Upload &upload, const Handlers &handlers)
 {
     m_busy.insert(kind);
-    const auto finish = [this, kind, handlers](const Outcome &outcome) {
+    const auto awaited = std::make_shared<Http::Awaited>();
+    const auto finish = [this, kind, handlers, awaited](const Outcome &outcome) {
+        awaited->end();
         m_busy.remove(kind);
         handlers.finished(outcome);
         emit finished(kind, outcome);

@@ -1,7 +1,6 @@
 // The web-service client, against the stand-in and against a SOAP stack that is not ours.
 #include "Service.h"
 #include "DataSetReply.h"
-#include "Http.h"
 #include "StandInServer.h"
 #include "TestApp.h"
 
@@ -176,11 +175,9 @@ private slots:
         // The company may be slow and still act on the upload: giving up would have it sent twice.
         QTest::qWait(2500);
         QCOMPARE(told, QStringList());
-        QVERIFY(Http::isBusy());
         server.release();
         QVERIFY(waitFor([&] { return !told.isEmpty(); }, 30000));
         QCOMPARE(told, QStringList{"<NewDataSet></NewDataSet>"});
-        QVERIFY(!Http::isBusy());
     }
 
     void aDescriptionThatFailedIsAskedForAgain()

@@ -10,12 +10,12 @@ QNetworkReply *get(const QUrl &url);
 /// The body is sent at most once: a second copy of an upload would be a second order.
 QNetworkReply *post(QNetworkRequest request, const QByteArray &body);
 
-/// Whether a call to the server, or a file download, waits for its answer; a service description is no
-/// answer. A slow line may take minutes, and nothing gives up on it: the company would still act on an
-/// upload whose answer the device had given up on.
+/// Whether a run waits for an answer that it will write: a download's, an upload's or a file's; a lookup
+/// writes nothing. A slow line may take minutes, and nothing gives up on it: the company would still act on
+/// an upload whose answer the device had given up on.
 bool isBusy();
 
-/// Makes isBusy() true from a request's start until end(), which comes before its caller hears how it ended.
+/// Held by a run from its start until end(), which comes before it acts on how its last request ended.
 class Awaited {
 public:
     Awaited();

@@ -93,7 +93,6 @@ void SoapCall::receive(QNetworkReply &reply, bool isOneWay)
 
 void SoapCall::succeed(const QString &result)
 {
-    m_awaited.end();
     emit answered(result);
     deleteLater();
 }
@@ -104,7 +103,6 @@ void SoapCall::fail(const QString &message)
     QMetaObject::invokeMethod(
         this,
         [this, message] {
-            m_awaited.end();
             emit faulted(message);
             deleteLater();
         },

@@ -1,7 +1,6 @@
 // A SOAP 1.1 client that learns its wire names from the service's description.
 #pragma once
 
-#include "Http.h"
 #include "ServiceDescription.h"
 
 #include <QObject>
@@ -29,9 +28,6 @@ private:
     void receive(QNetworkReply &reply, bool isOneWay);
     void succeed(const QString &result);
     void fail(const QString &message);
-
-    /// Also while it waits for the service description.
-    Http::Awaited m_awaited;
 };
 
 /// Its calls go on when the client is destroyed.
