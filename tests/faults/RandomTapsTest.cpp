@@ -2,10 +2,14 @@
 // it is sent. Nothing may crash or warn, no read may fail, and after each step every stored document is as
 // the rules allow, and only what the server accepted has left the send list. VENDARO_TAPS sizes the round;
 // VENDARO_TRACE=1 prints each step.
+#include "Codes.h"
 #include "Device.h"
+#include "Download.h"
 #include "ItemTree.h"
 #include "Mutation.h"
 #include "Order.h"
+#include "Payment.h"
+#include "Screen.h"
 #include "ScreenRegistry.h"
 #include "StandInServer.h"
 #include "Uploader.h"
@@ -13,6 +17,7 @@
 #include "XmlText.h"
 
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -26,7 +31,8 @@ const QChar fieldEnd(0x1f);
 const QChar rowEnd(0x1e);
 
 /// Every stored goods document and receipt, by type and code, and every customer who waits to be uploaded,
-/// by "K" and code, as their rows stand. The second field is 0 for what has not left the device.
+/// by "K" and code, as their rows stand. The second field is 0 for what has not left the device. Whom a
+/// document is for is judged apart (Owners), as its customer may take another code.
 QHash<QString, QString> storedDocuments()
 {
     QHash<QString, QString> documents;
@@ -36,7 +42,7 @@ QHash<QString, QString> storedDocuments()
             return documents;
     }
     database().forEach(R"(
-        SELECT H.Type || ' ' || H.Code AS Document, H.Status, H.Customer, H.Dat, H.Tim, H.OutTime, H.Remarks,
+        SELECT H.Type || ' ' || H.Code AS Document, H.Status, NULL, H.Dat, H.Tim, H.OutTime, H.Remarks,
                (SELECT group_concat(ItemCode || ':' || ifnull(QTY, '') || ':' || ifnull(Bonos, '') || ':' ||
                                     ifnull(Price, '') || ':' || ifnull(Price2, ''), ',')
                 FROM StockTransactions L WHERE L.Code = H.Code AND L.Type = H.Type) AS Lines,
@@ -59,16 +65,89 @@ QHash<QString, QString> storedDocuments()
     return documents;
 }
 
-/// Every photograph, by "I", customer and file, with the number of its rows.
+/// Every photograph, by "I" and file, with the number of its rows: its customer's new code makes no other
+/// photograph of it.
+QHash<QString, int> storedPhotographs();
+
+/// Every customer code on the device.
+QSet<double> customerCodes()
+{
+    QSet<double> codes;
+    if (database().value("SELECT 1 FROM sqlite_master WHERE name = 'Customers'").toBool())
+        database().forEach("SELECT Code FROM Customers", {},
+                           [&](const Row &row) { codes.insert(row.number("Code")); });
+    return codes;
+}
+
 QHash<QString, int> storedPhotographs()
 {
     QHash<QString, int> photographs;
     if (!database().value("SELECT 1 FROM sqlite_master WHERE name = 'CustomerImages'").toBool())
         return photographs;
-    database().forEach("SELECT CustomerCode, Img FROM CustomerImages", {}, [&](const Row &row) {
-        ++photographs["I " + valueText(row.value("CustomerCode")) + ' ' + valueText(row.value("Img"))];
-    });
+    database().forEach("SELECT Img FROM CustomerImages", {},
+                       [&](const Row &row) { ++photographs["I " + valueText(row.value("Img"))]; });
     return photographs;
+}
+
+/// Who each document, receipt and photograph is for, by customer code, and where each customer stands, by
+/// rowid. The document and receipt being taken count as what they will be stored as.
+struct Owners {
+    QHash<QString, double> items;
+    struct Customer {
+        double code;
+        QString name;
+        bool isCompanys;
+    };
+    QHash<qint64, Customer> customers;
+
+    static Owners now()
+    {
+        Owners owners;
+        for (const char *table : {"Header", "CustomerImages", "Customers"}) {
+            if (!database().value("SELECT 1 FROM sqlite_master WHERE name = ?", {table}).toBool())
+                return owners;
+        }
+        database().forEach(
+            "SELECT Type || ' ' || Code AS Document, Customer FROM Header "
+            "WHERE Type IN ('O', 'X', 'C', 'S', 'P')",
+            {}, [&](const Row &row) { owners.items.insert(row.text("Document"), row.number("Customer")); });
+        database().forEach("SELECT rowid AS Position, CustomerCode FROM CustomerImages", {},
+                           [&](const Row &row) {
+                               owners.items.insert("I " + row.text("Position"), row.number("CustomerCode"));
+                           });
+        if (Order::Ord.Hdr.Status == DocumentStatus::Open) {
+            owners.items.insert(Order::Ord.Hdr.Type + ' ' + QString::number(Order::Ord.Hdr.Code),
+                                Order::Ord.Hdr.Customer);
+        }
+        if (Payment::Pay)
+            owners.items.insert("open receipt", Payment::Pay->Hdr.Customer);
+        database().forEach(
+            "SELECT rowid AS Position, Code, Name, Sts FROM Customers", {}, [&](const Row &row) {
+                owners.customers.insert(row.value("Position").toLongLong(),
+                                        {row.number("Code"), row.text("Name"), row.value("Sts") == 0});
+            });
+        return owners;
+    }
+};
+
+/// What storedDocuments() holds of an entry, without its key.
+QString withoutKey(const QString &rows)
+{
+    QStringList kept = rows.split(rowEnd);
+    for (QString &row : kept)
+        row = row.section(fieldEnd, 1);
+    return kept.join(rowEnd);
+}
+
+/// A customer who waits for upload and took the next free code, all else as it was, has not left.
+bool tookAnotherCode(const QString &key, const QHash<QString, QString> &before,
+                     const QHash<QString, QString> &after)
+{
+    return key.startsWith("K ") && !after.contains(key) &&
+           std::ranges::any_of(after.asKeyValueRange(), [&](const auto &entry) {
+               return entry.first.startsWith("K ") && !before.contains(entry.first) &&
+                      withoutKey(entry.second) == withoutKey(before.value(key));
+           });
 }
 
 /// What an element of an upload carries, without what the send screen adds to it.
@@ -90,7 +169,7 @@ QString keyOf(const XmlElement &element)
     if (element.name == u"Customer")
         return "K " + code();
     if (!element.child("Img").isNull())
-        return "I " + element.child("Customer").text + ' ' + element.child("Img").text;
+        return "I " + element.child("Img").text;
     return element.child("Type").text + ' ' + code();
 }
 
@@ -164,8 +243,11 @@ public:
     {
         for (int tap = 0; tap < taps; ++tap) {
             m_answered = false;
+            m_rowsRenumbered = false;
             const QHash<QString, QString> before = storedDocuments();
             const QHash<QString, int> photographsBefore = storedPhotographs();
+            const Owners ownersBefore = Owners::now();
+            const QSet<double> customersBefore = customerCodes();
             // An answer may arrive on the way.
             if (tap % tapsPerOuting == 0)
                 setOut();
@@ -175,14 +257,16 @@ public:
             step();
             judge(before, screen);
             judgeByLedger(before, photographsBefore, screen);
+            judgeOwners(ownersBefore, screen);
+            noteCustomersGone(customersBefore, screen);
+            judgeDownload();
             if (QTest::currentTestFailed())
                 return;
             for (const View *view : m_app->application.navigator().findChildren<View *>()) {
                 if (view->isActive())
                     m_seen.insert(view->metaObject()->className());
             }
-            if (m_dice.oneIn(8))
-                m_server.release();
+            answerWhenDue();
             if (geolocation.isRunning() && m_dice.oneIn(8))
                 geolocation.report({31.95, 35.91});
         }
@@ -190,6 +274,7 @@ public:
         // What is still held back arrives on the home screen.
         m_app->application.navigator().popToFirst();
         m_server.release();
+        m_due.clear();
         QTest::qWait(100);
         QCOMPARE(query("PRAGMA integrity_check"), "ok");
     }
@@ -197,11 +282,28 @@ public:
 private:
     void plan(const QString &operation)
     {
-        const bool isGarbled = m_dice.oneIn(8);
+        // A run begins with it.
+        if (operation == u"GetMaxPublish") {
+            m_listed = {};
+            m_runGarbled = false;
+            m_customersGone.clear();
+        }
+        // What the run is told that the company lists, as it stands when the run asks.
+        if (operation == u"GetCustomerCount")
+            m_listed.customers = m_server.company.customers.keys();
+        if (operation == u"GetItemCountForbalances")
+            m_listed.statements = m_server.company.customers.keys();
+        listenToDownloads();
+        static const QStringList besideTheRun{"SaveOrders", "SaveNewCustomers", "GetAllWarehouse",
+                                              "SaveItemQTY", "GetItemQTY"};
+        // A line that is only slow lets a download come to its end.
+        const bool isQuiet = m_isLineQuiet && !besideTheRun.contains(operation);
+        const bool isGarbled = m_dice.oneIn(8) && !isQuiet;
+        m_runGarbled = m_runGarbled || (isGarbled && !besideTheRun.contains(operation));
         std::optional<StandInServer::Mishap> mishap;
-        if (m_dice.oneIn(2))
+        if (m_dice.oneIn(3))
             mishap = StandInServer::Stall;
-        else if (m_dice.oneIn(10))
+        else if (m_dice.oneIn(10) && !isQuiet)
             mishap = m_dice.pick(std::array{StandInServer::Fault, StandInServer::HangUp,
                                             StandInServer::CutOff, StandInServer::ErrorPage});
         const Fate fate = isGarbled                                                            ? Fate::Garbled
@@ -238,9 +340,11 @@ private:
             ++accepted;
             if (fate == Fate::Heard) {
                 QStringList &taken = m_accepted[key];
-                // The device was told of the first, and should have taken it off the send list.
-                if (taken.contains(contentOf(element)) && !key.startsWith("I ") && !m_maintained &&
-                    m_twice.isEmpty())
+                // The device was told of the first, and should have taken it off the send list. Photographs
+                // of one file are told apart only by how many the device holds.
+                const bool isTwice = key.startsWith("I ") ? taken.size() >= storedPhotographs().value(key)
+                                                          : taken.contains(contentOf(element));
+                if (isTwice && !m_maintained && m_twice.isEmpty())
                     m_twice = QStringLiteral("The server accepted %1 twice: %2").arg(key, contentOf(element));
                 taken.append(contentOf(element));
             }
@@ -257,8 +361,12 @@ private:
     {
         m_app->application.navigator().popToFirst();
         try {
+            if (m_dice.oneIn(6))
+                companyTakesACode();
             if (m_dice.oneIn(4))
                 sendFromHub();
+            else if (m_dice.oneIn(3))
+                meanwhile();
             else if (m_dice.oneIn(2))
                 m_app->push(m_dice.pick(ScreenRegistry::all()));
             else
@@ -269,6 +377,95 @@ private:
         } catch (const std::runtime_error &error) {
             // Earlier taps have removed what the road needs; the walk goes on from where it ended.
             trace(error.what());
+        }
+    }
+
+    /// What a salesman does while an answer is on its way: another run, a rebuild or compaction of the file,
+    /// another code for a customer.
+    void meanwhile()
+    {
+        switch (m_dice.below(5)) {
+        case 0:
+            m_app->tap("OpenSyncTab");
+            m_app->tap("CmdSync");
+            break;
+        case 4:
+            downloadToItsEnd();
+            break;
+        case 1:
+            m_rowsRenumbered = true;
+            m_app->push(Screen::SqlOperations);
+            m_app->tap(m_dice.oneIn(2) ? "CmdRebuild" : "CmdCreate");
+            m_app->application.navigator().popToFirst();
+            break;
+        case 2:
+            m_rowsRenumbered = true;
+            m_app->tap("OpenPassword");
+            m_app->tap("CmdCompact");
+            break;
+        default:
+            visitFirstCustomer(*m_app);
+            m_app->tap("CmdEdit");
+            m_app->type("TxtCode", QString::number(150 + m_dice.below(20)));
+            m_app->tap("CmdSave");
+        }
+    }
+
+    /// A download on a line that is slow but loses nothing, watched to its end, while the company may open
+    /// an account under a code that the device gave.
+    void downloadToItsEnd()
+    {
+        m_app->tap("OpenSyncTab");
+        const QScopedValueRollback quiet(m_isLineQuiet, true);
+        m_app->tap("CmdSync");
+        for (int wait = 0; wait < 5000 && m_app->shows("bsy"); ++wait) {
+            QTest::qWait(2);
+            answerWhenDue();
+            if (m_dice.oneIn(400))
+                companyTakesACode();
+        }
+    }
+
+    /// The company opens an account of its own under the code of a customer whom the device made.
+    void companyTakesACode()
+    {
+        const QStringList made =
+            query("SELECT Code FROM Customers WHERE Sts = 1 OR Sync = 1").split('\n', Qt::SkipEmptyParts);
+        if (made.isEmpty())
+            return;
+        const qint64 code = m_dice.pick(made).toLongLong();
+        Record account = m_server.company.customers.first();
+        account.insert({{"Code", code}, {"Name", "حساب الشركة " + QString::number(code)}});
+        m_server.company.customers.insert(code, account);
+        trace("the company takes " + QString::number(code));
+    }
+
+    /// Each answer held back comes after a number of steps of its own, as on a slow line.
+    void answerWhenDue()
+    {
+        while (m_due.size() < m_server.stalled())
+            m_due.append(1 + m_dice.below(24));
+        m_due.resize(m_server.stalled());
+        for (qsizetype at = m_due.size() - 1; at >= 0; --at) {
+            if (--m_due[at] <= 0) {
+                m_due.removeAt(at);
+                m_server.release(at);
+            }
+        }
+    }
+
+    void listenToDownloads()
+    {
+        for (Download *download : qApp->findChildren<Download *>(Qt::FindDirectChildrenOnly)) {
+            if (m_heard.contains(download))
+                continue;
+            m_heard.insert(download);
+            QObject::connect(download, &QObject::destroyed, &m_server,
+                             [this, download] { m_heard.remove(download); });
+            QObject::connect(download, &Download::succeeded, &m_server, [this] {
+                m_finished = m_listed;
+                m_finishedGarbled = m_runGarbled;
+            });
         }
     }
 
@@ -320,7 +517,8 @@ private:
             if (!wasUnsent && isUnsent && m_control != "CmdMarkUnsent" && !mayChangeDocuments(screen, {}))
                 QFAIL(qPrintable(QStringLiteral("%1 went back to the send list by a tap on %2 on %3")
                                      .arg(document.key(), m_control, screen)));
-            if (!wasUnsent || after.value(document.key()) == *document)
+            if (!wasUnsent || after.value(document.key()) == *document ||
+                tookAnotherCode(document.key(), before, after))
                 continue;
             if (isAllowed && after.contains(document.key()))
                 checkStored(document.key());
@@ -381,13 +579,7 @@ private:
                 takenOff.append(photograph.key());
         }
         for (const QString &key : takenOff) {
-            // A customer who took the next free code has not left.
-            const bool isRenumbered =
-                key.startsWith("K ") && std::ranges::any_of(after.asKeyValueRange(), [&](const auto &entry) {
-                    return entry.first.startsWith("K ") && !before.contains(entry.first) &&
-                           entry.second == before.value(key);
-                });
-            if (isRenumbered)
+            if (tookAnotherCode(key, before, after))
                 continue;
             QStringList &taken = m_accepted[key];
             if (isByAnswer && taken.isEmpty() && !m_garbled.contains(key))
@@ -399,6 +591,77 @@ private:
             else
                 taken.clear();
             m_garbled.remove(key);
+        }
+    }
+
+    /// A customer who took another code took with him whatever is his: stored documents, receipts and
+    /// photographs, and the document and receipt being taken.
+    void judgeOwners(const Owners &before, const QString &screen)
+    {
+        // Where rows were renumbered, rowids do not tell a customer.
+        static const QStringList renumbering{"Password", "SqlOperations", "SyncFromFile", "DbAdmin"};
+        if (m_maintained || m_rowsRenumbered || renumbering.contains(screen) ||
+            renumbering.contains(m_app->screen()))
+            return;
+        const Owners after = Owners::now();
+        // The company's own take another code only in the customer edit; elsewhere such a row under another
+        // code is one that a download wrote anew.
+        static const QStringList editing{"CustomerDashBoardView", "Customers"};
+        const bool isEditing = editing.contains(screen) || editing.contains(m_app->screen());
+        for (auto customer = before.customers.cbegin(); customer != before.customers.cend(); ++customer) {
+            const auto now = after.customers.constFind(customer.key());
+            if (now == after.customers.cend() || now->name != customer->name || now->code == customer->code ||
+                (customer->isCompanys && !isEditing))
+                continue;
+            const double old = customer->code;
+            // Under a code that two hold, what is whose cannot be told.
+            if (std::ranges::count_if(before.customers,
+                                      [&](const auto &other) { return other.code == old; }) > 1)
+                continue;
+            ++moved;
+            for (auto item = before.items.cbegin(); item != before.items.cend(); ++item) {
+                const auto stays = after.items.constFind(item.key());
+                if (*item == old && stays != after.items.cend() && *stays != now->code)
+                    QFAIL(qPrintable(
+                        QStringLiteral("%1 stayed with %2 when its customer «%3» took %4")
+                            .arg(item.key(), numberText(old), customer->name, numberText(now->code))));
+            }
+        }
+    }
+
+    /// Codes that the salesman took away by hand during a run: a finished run need not bring them back.
+    void noteCustomersGone(const QSet<double> &before, const QString &screen)
+    {
+        static const QStringList editing{"CustomerDashBoardView", "Customers"};
+        if (!editing.contains(screen) && !editing.contains(m_app->screen()))
+            return;
+        m_customersGone += before - customerCodes();
+    }
+
+    /// A download that has finished leaves every customer that the company lists on the device once, with
+    /// his statement and aging, where it asked for them.
+    void judgeDownload()
+    {
+        const std::optional<Listed> listed = std::exchange(m_finished, std::nullopt);
+        if (!listed || m_maintained || m_finishedGarbled)
+            return;
+        ++downloaded;
+        const auto count = [&](const char *sql, qint64 code) {
+            return database().value(sql, {code}).toInt();
+        };
+        for (const qint64 code : listed->customers) {
+            if (!m_customersGone.contains(code) &&
+                count("SELECT count(*) FROM Customers WHERE Code = ? AND Sts = 0", code) != 1)
+                QFAIL(qPrintable(
+                    QStringLiteral("A finished download left customer %1 off the device").arg(code)));
+        }
+        for (const qint64 code : listed->statements) {
+            const qsizetype movements = Account::of(m_server.company.customers.value(code)).movements.size();
+            if (!m_customersGone.contains(code) &&
+                (count("SELECT count(*) FROM Aging WHERE CustomerCode = ?", code) != 1 ||
+                 count("SELECT count(*) FROM CTransactions WHERE Account = ?", code) != movements))
+                QFAIL(qPrintable(
+                    QStringLiteral("A finished download left customer %1 without his statement").arg(code)));
         }
     }
 
@@ -481,6 +744,9 @@ public:
     /// What the server was sent, and accepted or refused.
     qsizetype accepted = 0;
     qsizetype refused = 0;
+    /// Customers seen to take another code, and finished downloads whose rows were judged.
+    qsizetype moved = 0;
+    qsizetype downloaded = 0;
 
 private:
     Dice &m_dice;
@@ -495,6 +761,22 @@ private:
     /// sent again or taken off.
     QSet<QString> m_garbled;
     QString m_twice;
+    /// Steps until each answer held back is given, oldest first.
+    QList<int> m_due;
+    bool m_rowsRenumbered = false;
+    bool m_isLineQuiet = false;
+    /// The customers and statements that the company listed to the run under way, and whether an answer of it
+    /// came damaged.
+    struct Listed {
+        QList<qint64> customers;
+        QList<qint64> statements;
+    };
+    Listed m_listed;
+    bool m_runGarbled = false;
+    std::optional<Listed> m_finished;
+    bool m_finishedGarbled = false;
+    QSet<double> m_customersGone;
+    QSet<const Download *> m_heard;
     StillCamera m_camera{dataDir()};
     StandInServer m_server{smallCompany(30, 4)};
     Answers m_answers{m_server.company};
@@ -511,7 +793,7 @@ private slots:
         Dice dice;
         QSet<QString> seen;
         const int taps = environmentNumber("VENDARO_TAPS", 500);
-        qsizetype stored = 0, changes = 0, accepted = 0, taken = 0, refused = 0;
+        qsizetype stored = 0, changes = 0, accepted = 0, taken = 0, refused = 0, moved = 0, downloaded = 0;
         for (int done = 0; done < taps && !QTest::currentTestFailed(); done += tapsPerWalk) {
             Walk walk(dice, seen);
             try {
@@ -524,10 +806,13 @@ private slots:
             accepted += walk.sent;
             taken += walk.accepted;
             refused += walk.refused;
+            moved += walk.moved;
+            downloaded += walk.downloaded;
             qInfo("%d taps, on %lld of %lld screens; %lld documents stored, %lld reopened and stored again; "
-                  "the server took %lld of what it was sent and refused %lld, and the device heard of %lld",
+                  "the server took %lld of what it was sent and refused %lld, and the device heard of %lld; "
+                  "%lld customers took another code, %lld downloads finished",
                   std::min(done + tapsPerWalk, taps), seen.size(), ScreenRegistry::all().size(), stored,
-                  changes, taken, refused, accepted);
+                  changes, taken, refused, accepted, moved, downloaded);
         }
 
         QStringList unseen;

@@ -100,10 +100,15 @@ void StandInServer::spoil(const QString &operation, Mishap mishap, int skipped)
 
 void StandInServer::release()
 {
-    for (const auto &[socket, response] : std::exchange(m_stalled, {})) {
-        if (socket && socket->isOpen())
-            socket->write(response);
-    }
+    while (!m_stalled.isEmpty())
+        release(0);
+}
+
+void StandInServer::release(qsizetype index)
+{
+    const auto [socket, response] = m_stalled.takeAt(index);
+    if (socket && socket->isOpen())
+        socket->write(response);
 }
 
 void StandInServer::setRefusing(bool refusing)

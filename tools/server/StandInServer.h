@@ -54,6 +54,10 @@ public:
     void spoil(const QString &operation, Mishap mishap, int skipped = 0);
     /// Answers the calls that were stalled.
     void release();
+    /// How many calls are stalled.
+    qsizetype stalled() const { return m_stalled.size(); }
+    /// Answers one stalled call, counted from the oldest.
+    void release(qsizetype index);
     /// Drops every connection and accepts none, or accepts them again.
     void setRefusing(bool refusing);
 
