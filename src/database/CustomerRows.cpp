@@ -9,8 +9,15 @@
 double NewCustomerCode(Database &db)
 {
     constexpr double codesPerDevice = 100000;
-    return std::max(deviceCode(db) * codesPerDevice,
-                    db.value("SELECT max(Code) + 1 FROM Customers").toDouble());
+    // Also past the codes that a customer's documents, receipts, photographs and notes are stored under: one
+    // whom a data file or the company has dropped since still has them, and a new one would take them. Codes
+    // stored as text compare as numbers.
+    const char *largestCode = R"(
+        SELECT max(ifnull((SELECT max(CAST(Code AS REAL)) FROM Customers), 0),
+                   ifnull((SELECT max(CAST(Customer AS REAL)) FROM Header), 0),
+                   ifnull((SELECT max(CAST(CustomerCode AS REAL)) FROM CustomerImages), 0),
+                   ifnull((SELECT max(CAST(Customer AS REAL)) FROM MyCustomerNotes), 0)))";
+    return std::max(deviceCode(db) * codesPerDevice, db.value(largestCode).toDouble() + 1);
 }
 
 Row customerRow(Database &db, double code)

@@ -9,7 +9,8 @@
 
 class Database;
 
-/// The larger of the device code times 100000 and the largest customer code plus 1.
+/// The larger of the device code times 100000 and the largest customer code plus 1, counting also the codes
+/// that documents, photographs and notes are stored under.
 double NewCustomerCode(Database &db);
 
 /// The last row of that code; an empty row when there is none.

@@ -155,6 +155,39 @@ private slots:
         QVERIFY(documentSummary(database(), "O", 10, Units::Both).isEmpty());
     }
 
+    void aNewCustomersCodeIsUsedByNothingStored_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<double>("code");
+        const QString companys = "INSERT INTO Customers (Code, Sts) VALUES (101, 0), (102, 0);\n";
+        QTest::newRow("nothing") << QString() << 700000.0;
+        QTest::newRow("the company's below the base") << companys << 700000.0;
+        QTest::newRow("the company's above it") << "INSERT INTO Customers (Code) VALUES (700101)" << 700102.0;
+        // Uploaded, then dropped by a data file, while his order waits.
+        QTest::newRow("a document") << companys +
+                                           "INSERT INTO Header (Code, Type, Customer) VALUES (1, 'O', 700000)"
+                                    << 700001.0;
+        QTest::newRow("a receipt") << "INSERT INTO Header (Code, Type, Customer) VALUES (3, 'P', '700004')"
+                                   << 700005.0;
+        QTest::newRow("a photograph")
+            << "INSERT INTO CustomerImages (CustomerCode) VALUES ('700005')" << 700006.0;
+        QTest::newRow("a note") << "INSERT INTO MyCustomerNotes (Code, Customer) VALUES (1, '700007')"
+                                << 700008.0;
+        // Text codes are compared as numbers: '9' is not above 700101.
+        QTest::newRow("codes as text") << "INSERT INTO Customers (Code) VALUES (700101);\n"
+                                          "INSERT INTO Header (Code, Type, Customer) VALUES (2, 'O', '9')"
+                                       << 700102.0;
+    }
+
+    void aNewCustomersCodeIsUsedByNothingStored()
+    {
+        QFETCH(QString, stored);
+        QFETCH(double, code);
+        TestData data;
+        data.sql("UPDATE DeviceInfo SET ID = 7;\n" + stored);
+        QCOMPARE(NewCustomerCode(database()), code);
+    }
+
     void deletingACustomerKeepsOneMadeHereThatWaitsForUpload()
     {
         TestData data;
