@@ -6,18 +6,52 @@
 
 #include <algorithm>
 
+namespace {
+
+/// Where, beside his own row, what is a customer's is stored under his code: documents and receipts, route,
+/// notes, photographs and account. It stays when a data file or the company drops him.
+constexpr std::pair<const char *, const char *> customersRows[] = {
+    {"Header", "Customer"},          {"SalesManCustomers", "Customer"},
+    {"MyCustomerNotes", "Customer"}, {"CustomerImages", "CustomerCode"},
+    {"CTransactions", "Account"},    {"ChequeTrans", "checkSource"},
+    {"Aging", "CustomerCode"}};
+
+/// A customer holds it, or something stored is his under it: a new customer under it would take that.
+bool isCodeTaken(Database &db, double code)
+{
+    QStringList holders{"EXISTS (SELECT 1 FROM Customers WHERE Code = :code)"};
+    for (const auto &[table, column] : customersRows)
+        holders.append(QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = :code)").arg(table, column));
+    return db.value("SELECT " + holders.join(" OR "), {code}).toBool();
+}
+
+/// Everything stored under his code but his own row. The rows of the tables in `leave` stay.
+void moveCustomersRows(Database &db, double code, double newCode, const QStringList &leave = {})
+{
+    for (const auto &[table, column] : customersRows) {
+        if (!leave.contains(table))
+            db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column),
+                       {newCode, code});
+    }
+}
+
+bool isNameless(const QVariantMap &columns)
+{
+    return columns.contains("Name") && columns.value("Name").toString().trimmed().isEmpty();
+}
+
+} // namespace
+
 double NewCustomerCode(Database &db)
 {
     constexpr double codesPerDevice = 100000;
-    // Also past the codes that a customer's documents, receipts, photographs and notes are stored under: one
-    // whom a data file or the company has dropped since still has them, and a new one would take them. Codes
-    // stored as text compare as numbers.
-    const char *largestCode = R"(
-        SELECT max(ifnull((SELECT max(CAST(Code AS REAL)) FROM Customers), 0),
-                   ifnull((SELECT max(CAST(Customer AS REAL)) FROM Header), 0),
-                   ifnull((SELECT max(CAST(CustomerCode AS REAL)) FROM CustomerImages), 0),
-                   ifnull((SELECT max(CAST(Customer AS REAL)) FROM MyCustomerNotes), 0)))";
-    return std::max(deviceCode(db) * codesPerDevice, db.value(largestCode).toDouble() + 1);
+    // Codes stored as text compare as numbers.
+    QStringList largest{"ifnull((SELECT max(CAST(Code AS REAL)) FROM Customers), 0)"};
+    for (const auto &[table, column] : customersRows)
+        largest.append(
+            QStringLiteral("ifnull((SELECT max(CAST(%2 AS REAL)) FROM %1), 0)").arg(table, column));
+    return std::max(deviceCode(db) * codesPerDevice,
+                    db.value("SELECT max(" + largest.join(", ") + ")").toDouble() + 1);
 }
 
 Row customerRow(Database &db, double code)
@@ -34,32 +68,6 @@ Rows warehouseRows(Database &db)
 {
     return db.rows("SELECT Code, Name FROM WareHouses");
 }
-
-namespace {
-
-/// Everything stored under his code but his own row: documents, route, notes, photographs and account. The
-/// rows of the tables in `leave` stay.
-void moveCustomersRows(Database &db, double code, double newCode, const QStringList &leave = {})
-{
-    for (const auto &[table, column] : {std::pair{"Header", "Customer"},
-                                        {"SalesManCustomers", "Customer"},
-                                        {"MyCustomerNotes", "Customer"},
-                                        {"CustomerImages", "CustomerCode"},
-                                        {"CTransactions", "Account"},
-                                        {"ChequeTrans", "checkSource"},
-                                        {"Aging", "CustomerCode"}}) {
-        if (!leave.contains(table))
-            db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column),
-                       {newCode, code});
-    }
-}
-
-bool isNameless(const QVariantMap &columns)
-{
-    return columns.contains("Name") && columns.value("Name").toString().trimmed().isEmpty();
-}
-
-} // namespace
 
 CustomerChange addCustomer(Database &db, const QVariantMap &columns)
 {
@@ -78,7 +86,7 @@ CustomerChange addCustomer(Database &db, const QVariantMap &columns)
 
     CustomerChange result = CustomerChange::Done;
     db.transaction([&] {
-        if (!customerRow(db, row.value("Code").toDouble()).isEmpty()) {
+        if (isCodeTaken(db, row.value("Code").toDouble())) {
             result = CustomerChange::CodeTaken;
             return;
         }
@@ -101,7 +109,7 @@ CustomerChange changeCustomer(Database &db, double code, const QVariantMap &colu
             result = CustomerChange::Gone;
             return;
         }
-        if (newCode != code && !customerRow(db, newCode).isEmpty()) {
+        if (newCode != code && isCodeTaken(db, newCode)) {
             result = CustomerChange::CodeTaken;
             return;
         }

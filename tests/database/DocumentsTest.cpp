@@ -173,6 +173,7 @@ private slots:
             << "INSERT INTO CustomerImages (CustomerCode) VALUES ('700005')" << 700006.0;
         QTest::newRow("a note") << "INSERT INTO MyCustomerNotes (Code, Customer) VALUES (1, '700007')"
                                 << 700008.0;
+        QTest::newRow("his aging") << "INSERT INTO Aging (CustomerCode) VALUES (700009)" << 700010.0;
         // Text codes are compared as numbers: '9' is not above 700101.
         QTest::newRow("codes as text") << "INSERT INTO Customers (Code) VALUES (700101);\n"
                                           "INSERT INTO Header (Code, Type, Customer) VALUES (2, 'O', '9')"
@@ -186,6 +187,22 @@ private slots:
         TestData data;
         data.sql("UPDATE DeviceInfo SET ID = 7;\n" + stored);
         QCOMPARE(NewCustomerCode(database()), code);
+    }
+
+    void aCodeUnderWhichSomethingIsStoredIsTaken()
+    {
+        TestData data;
+        data.sql("INSERT INTO Customers (Code, Name) VALUES (5, 'a');\n"
+                 "INSERT INTO Header (Code, Type, Customer) VALUES (1, 'O', '700000');\n"
+                 "INSERT INTO CustomerImages (CustomerCode) VALUES ('700001')");
+        for (const double code : {5.0, 700000.0, 700001.0})
+            QCOMPARE(addCustomer(database(), {{"Code", code}, {"Name", "b"}}), CustomerChange::CodeTaken);
+        for (const double code : {700000.0, 700001.0})
+            QCOMPARE(changeCustomer(database(), 5, {{"Code", code}}), CustomerChange::CodeTaken);
+        QCOMPARE(changeCustomer(database(), 5, {{"Code", 9}}), CustomerChange::Done);
+        QCOMPARE(addCustomer(database(), {{"Code", 700002}, {"Name", "b"}}), CustomerChange::Done);
+        QCOMPARE(data.query("SELECT Code, Name FROM Customers ORDER BY Code"), "9|a\n700002|b");
+        QCOMPARE(data.query("SELECT Customer FROM Header"), "700000");
     }
 
     void deletingACustomerKeepsOneMadeHereThatWaitsForUpload()
