@@ -16,15 +16,6 @@ constexpr std::pair<const char *, const char *> customersRows[] = {
     {"CTransactions", "Account"},    {"ChequeTrans", "checkSource"},
     {"Aging", "CustomerCode"}};
 
-/// A customer holds it, or something stored is his under it: a new customer under it would take that.
-bool isCodeTaken(Database &db, double code)
-{
-    QStringList holders{"EXISTS (SELECT 1 FROM Customers WHERE Code = :code)"};
-    for (const auto &[table, column] : customersRows)
-        holders.append(QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = :code)").arg(table, column));
-    return db.value("SELECT " + holders.join(" OR "), {code}).toBool();
-}
-
 /// Everything stored under his code but his own row. The rows of the tables in `leave` stay.
 void moveCustomersRows(Database &db, double code, double newCode, const QStringList &leave = {})
 {
@@ -52,6 +43,14 @@ double NewCustomerCode(Database &db)
             QStringLiteral("ifnull((SELECT max(CAST(%2 AS REAL)) FROM %1), 0)").arg(table, column));
     return std::max(deviceCode(db) * codesPerDevice,
                     db.value("SELECT max(" + largest.join(", ") + ")").toDouble() + 1);
+}
+
+bool isCustomerCodeTaken(Database &db, double code)
+{
+    QStringList holders{"EXISTS (SELECT 1 FROM Customers WHERE Code = :code)"};
+    for (const auto &[table, column] : customersRows)
+        holders.append(QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = :code)").arg(table, column));
+    return db.value("SELECT " + holders.join(" OR "), {code}).toBool();
 }
 
 Row customerRow(Database &db, double code)
@@ -86,7 +85,7 @@ CustomerChange addCustomer(Database &db, const QVariantMap &columns)
 
     CustomerChange result = CustomerChange::Done;
     db.transaction([&] {
-        if (isCodeTaken(db, row.value("Code").toDouble())) {
+        if (isCustomerCodeTaken(db, row.value("Code").toDouble())) {
             result = CustomerChange::CodeTaken;
             return;
         }
@@ -109,7 +108,7 @@ CustomerChange changeCustomer(Database &db, double code, const QVariantMap &colu
             result = CustomerChange::Gone;
             return;
         }
-        if (newCode != code && isCodeTaken(db, newCode)) {
+        if (newCode != code && isCustomerCodeTaken(db, newCode)) {
             result = CustomerChange::CodeTaken;
             return;
         }

@@ -13,6 +13,9 @@ class Database;
 /// that documents, photographs and notes are stored under.
 double NewCustomerCode(Database &db);
 
+/// A customer holds it, or something of a customer's is stored under it, which a new one would take.
+bool isCustomerCodeTaken(Database &db, double code);
+
 /// The last row of that code; an empty row when there is none.
 Row customerRow(Database &db, double code);
 
