@@ -27,9 +27,6 @@ VendaroMobile::VendaroMobile(const Options &options) : m_navigator(std::make_uni
     registerScreens();
     LocalizedStrings::useArabic();
     openDatabase(options.dataDir);
-    // The entry screens open at a tap, a page of lists that takes longer to make than a tap may wait.
-    m_navigator->setMadeAhead({Screen::gridView, Screen::ListViewTab, Screen::ItemView, Screen::Counting,
-                               Screen::Cataloge, Screen::ListView});
     m_navigator->push(Screen::VendaroHomeView);
     openWindow(options.splashTime);
 }

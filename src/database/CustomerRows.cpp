@@ -6,11 +6,51 @@
 
 #include <algorithm>
 
+namespace {
+
+/// Where, beside his own row, what is a customer's is stored under his code: documents and receipts, route,
+/// notes, photographs and account. It stays when a data file or the company drops him.
+constexpr std::pair<const char *, const char *> customersRows[] = {
+    {"Header", "Customer"},          {"SalesManCustomers", "Customer"},
+    {"MyCustomerNotes", "Customer"}, {"CustomerImages", "CustomerCode"},
+    {"CTransactions", "Account"},    {"ChequeTrans", "checkSource"},
+    {"Aging", "CustomerCode"}};
+
+/// Everything stored under his code but his own row. The rows of the tables in `leave` stay.
+void moveCustomersRows(Database &db, double code, double newCode, const QStringList &leave = {})
+{
+    for (const auto &[table, column] : customersRows) {
+        if (!leave.contains(table))
+            db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column),
+                       {newCode, code});
+    }
+}
+
+bool isNameless(const QVariantMap &columns)
+{
+    return columns.contains("Name") && columns.value("Name").toString().trimmed().isEmpty();
+}
+
+} // namespace
+
 double NewCustomerCode(Database &db)
 {
     constexpr double codesPerDevice = 100000;
+    // Codes stored as text compare as numbers.
+    QStringList largest{"ifnull((SELECT max(CAST(Code AS REAL)) FROM Customers), 0)"};
+    for (const auto &[table, column] : customersRows)
+        largest.append(
+            QStringLiteral("ifnull((SELECT max(CAST(%2 AS REAL)) FROM %1), 0)").arg(table, column));
     return std::max(deviceCode(db) * codesPerDevice,
-                    db.value("SELECT max(Code) + 1 FROM Customers").toDouble());
+                    db.value("SELECT max(" + largest.join(", ") + ")").toDouble() + 1);
+}
+
+bool isCustomerCodeTaken(Database &db, double code)
+{
+    QStringList holders{"EXISTS (SELECT 1 FROM Customers WHERE Code = :code)"};
+    for (const auto &[table, column] : customersRows)
+        holders.append(QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = :code)").arg(table, column));
+    return db.value("SELECT " + holders.join(" OR "), {code}).toBool();
 }
 
 Row customerRow(Database &db, double code)
@@ -27,32 +67,6 @@ Rows warehouseRows(Database &db)
 {
     return db.rows("SELECT Code, Name FROM WareHouses");
 }
-
-namespace {
-
-/// Everything stored under his code but his own row: documents, route, notes, photographs and account. The
-/// rows of the tables in `leave` stay.
-void moveCustomersRows(Database &db, double code, double newCode, const QStringList &leave = {})
-{
-    for (const auto &[table, column] : {std::pair{"Header", "Customer"},
-                                        {"SalesManCustomers", "Customer"},
-                                        {"MyCustomerNotes", "Customer"},
-                                        {"CustomerImages", "CustomerCode"},
-                                        {"CTransactions", "Account"},
-                                        {"ChequeTrans", "checkSource"},
-                                        {"Aging", "CustomerCode"}}) {
-        if (!leave.contains(table))
-            db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column),
-                       {newCode, code});
-    }
-}
-
-bool isNameless(const QVariantMap &columns)
-{
-    return columns.contains("Name") && columns.value("Name").toString().trimmed().isEmpty();
-}
-
-} // namespace
 
 CustomerChange addCustomer(Database &db, const QVariantMap &columns)
 {
@@ -71,7 +85,7 @@ CustomerChange addCustomer(Database &db, const QVariantMap &columns)
 
     CustomerChange result = CustomerChange::Done;
     db.transaction([&] {
-        if (!customerRow(db, row.value("Code").toDouble()).isEmpty()) {
+        if (isCustomerCodeTaken(db, row.value("Code").toDouble())) {
             result = CustomerChange::CodeTaken;
             return;
         }
@@ -94,7 +108,7 @@ CustomerChange changeCustomer(Database &db, double code, const QVariantMap &colu
             result = CustomerChange::Gone;
             return;
         }
-        if (newCode != code && !customerRow(db, newCode).isEmpty()) {
+        if (newCode != code && isCustomerCodeTaken(db, newCode)) {
             result = CustomerChange::CodeTaken;
             return;
         }

@@ -9,8 +9,12 @@
 
 class Database;
 
-/// The larger of the device code times 100000 and the largest customer code plus 1.
+/// The larger of the device code times 100000 and the largest customer code plus 1, counting also the codes
+/// that documents, photographs and notes are stored under.
 double NewCustomerCode(Database &db);
+
+/// A customer holds it, or something of a customer's is stored under it, which a new one would take.
+bool isCustomerCodeTaken(Database &db, double code);
 
 /// The last row of that code; an empty row when there is none.
 Row customerRow(Database &db, double code);

@@ -105,8 +105,9 @@ void ReplyWriter::manufacturers(const DataSetReply &reply)
         if (row.integer("Psts") == PublishStatus::Deleted)
             continue;
         log(tr("تحديث: ") + row.text("Name"));
-        m_db->insert("Manifacturer",
-                     {row.integer("Code"), row.text("Name"), row.picture("Logo"), row.text("Active")});
+        const QVariant logo =
+            readablePicture(row, "Logo", tr("المصنّع «%1»").arg(row.text("Name"))).value_or(QVariant());
+        m_db->insert("Manifacturer", {row.integer("Code"), row.text("Name"), logo, row.text("Active")});
     }
 }
 
@@ -244,8 +245,10 @@ std::optional<ReplyWriter::ItemOutcome> ReplyWriter::wholeItem(const DataSetRepl
     for (const DataSetRow &row : rows) {
         // By the whole code: wrapped to 32 bits, a long one would delete another item and keep its own twin.
         m_db->execute("DELETE FROM Item WHERE " + m_itemCode.matches(), {row.real("Code")});
+        const QVariant picture = readablePicture(row, "Pic", tr("الصنف %1").arg(numberText(row.real("Code"))))
+                                     .value_or(QVariant());
         m_db->insert("Item",
-                     Values{row.real("Code"), row.text("Name"), row.real("Price"), "", row.picture("Pic"),
+                     Values{row.real("Code"), row.text("Name"), row.real("Price"), "", picture,
                             row.integer("Category"), row.integer("Sts"), 1, row.integer("Mianifacturer"),
                             row.integer("Serial"), 0, 1, row.text("parentItem"), 0} +
                          itemDetails(row));
@@ -265,8 +268,24 @@ void ReplyWriter::album(const QList<DataSetRow> &pictures)
     for (const DataSetRow &row : pictures)
         m_db->execute("DELETE FROM ItemImages WHERE " + m_albumItem.matches(), {row.text("ItemCode")});
     for (const DataSetRow &row : pictures) {
-        m_db->insert("ItemImages", {row.text("ItemCode"), row.picture("Pic"), row.real("Serial")});
+        // The album's entry is its picture alone.
+        const std::optional<QVariant> picture =
+            readablePicture(row, "Pic", tr("ألبوم الصنف %1").arg(row.text("ItemCode")));
+        if (!picture)
+            continue;
+        m_db->insert("ItemImages", {row.text("ItemCode"), *picture, row.real("Serial")});
         log(tr("تحديث البوم صور:") + row.text("ItemCode"));
+    }
+}
+
+std::optional<QVariant> ReplyWriter::readablePicture(const DataSetRow &row, const char *column,
+                                                     const QString &whose)
+{
+    try {
+        return row.picture(column);
+    } catch (const FormatError &) {
+        log(tr("صورة %1 ليست بترميز Base64 سليم، فلم تُحفظ.").arg(whose));
+        return {};
     }
 }
 

@@ -72,6 +72,9 @@ public:
 
 private:
     void album(const QList<DataSetRow> &pictures);
+    /// A picture that is no Base64, such as a file's name, is logged and left out, and the run goes on:
+    /// nothing then, and NULL when the column is missing.
+    std::optional<QVariant> readablePicture(const DataSetRow &row, const char *column, const QString &whose);
     void releaseChildren(double parent);
     void assortment(const QList<DataSetRow> &rows);
     void codesAndNames(const char *table, const DataSetReply &reply);

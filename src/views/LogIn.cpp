@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Database.h"
+#include "Navigator.h"
 #include "Schema.h"
 #include "Screen.h"
 
@@ -19,6 +20,11 @@ void LogIn::start()
         m_failed = true;
     }
     emit reportChanged();
-    if (!m_failed)
-        push(Screen::VendaroHomeView);
+    if (m_failed)
+        return;
+    // The entry screens open at a tap, a page of lists that takes longer to make than a tap may wait. They
+    // read the file's tables, which a new device has only from now on.
+    navigator()->setMadeAhead({Screen::gridView, Screen::ListViewTab, Screen::ItemView, Screen::Counting,
+                               Screen::Cataloge, Screen::ListView});
+    push(Screen::VendaroHomeView);
 }

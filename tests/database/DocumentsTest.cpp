@@ -155,6 +155,56 @@ private slots:
         QVERIFY(documentSummary(database(), "O", 10, Units::Both).isEmpty());
     }
 
+    void aNewCustomersCodeIsUsedByNothingStored_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<double>("code");
+        const QString companys = "INSERT INTO Customers (Code, Sts) VALUES (101, 0), (102, 0);\n";
+        QTest::newRow("nothing") << QString() << 700000.0;
+        QTest::newRow("the company's below the base") << companys << 700000.0;
+        QTest::newRow("the company's above it") << "INSERT INTO Customers (Code) VALUES (700101)" << 700102.0;
+        // Uploaded, then dropped by a data file, while his order waits.
+        QTest::newRow("a document") << companys +
+                                           "INSERT INTO Header (Code, Type, Customer) VALUES (1, 'O', 700000)"
+                                    << 700001.0;
+        QTest::newRow("a receipt") << "INSERT INTO Header (Code, Type, Customer) VALUES (3, 'P', '700004')"
+                                   << 700005.0;
+        QTest::newRow("a photograph")
+            << "INSERT INTO CustomerImages (CustomerCode) VALUES ('700005')" << 700006.0;
+        QTest::newRow("a note") << "INSERT INTO MyCustomerNotes (Code, Customer) VALUES (1, '700007')"
+                                << 700008.0;
+        QTest::newRow("his aging") << "INSERT INTO Aging (CustomerCode) VALUES (700009)" << 700010.0;
+        // Text codes are compared as numbers: '9' is not above 700101.
+        QTest::newRow("codes as text") << "INSERT INTO Customers (Code) VALUES (700101);\n"
+                                          "INSERT INTO Header (Code, Type, Customer) VALUES (2, 'O', '9')"
+                                       << 700102.0;
+    }
+
+    void aNewCustomersCodeIsUsedByNothingStored()
+    {
+        QFETCH(QString, stored);
+        QFETCH(double, code);
+        TestData data;
+        data.sql("UPDATE DeviceInfo SET ID = 7;\n" + stored);
+        QCOMPARE(NewCustomerCode(database()), code);
+    }
+
+    void aCodeUnderWhichSomethingIsStoredIsTaken()
+    {
+        TestData data;
+        data.sql("INSERT INTO Customers (Code, Name) VALUES (5, 'a');\n"
+                 "INSERT INTO Header (Code, Type, Customer) VALUES (1, 'O', '700000');\n"
+                 "INSERT INTO CustomerImages (CustomerCode) VALUES ('700001')");
+        for (const double code : {5.0, 700000.0, 700001.0})
+            QCOMPARE(addCustomer(database(), {{"Code", code}, {"Name", "b"}}), CustomerChange::CodeTaken);
+        for (const double code : {700000.0, 700001.0})
+            QCOMPARE(changeCustomer(database(), 5, {{"Code", code}}), CustomerChange::CodeTaken);
+        QCOMPARE(changeCustomer(database(), 5, {{"Code", 9}}), CustomerChange::Done);
+        QCOMPARE(addCustomer(database(), {{"Code", 700002}, {"Name", "b"}}), CustomerChange::Done);
+        QCOMPARE(data.query("SELECT Code, Name FROM Customers ORDER BY Code"), "9|a\n700002|b");
+        QCOMPARE(data.query("SELECT Customer FROM Header"), "700000");
+    }
+
     void deletingACustomerKeepsOneMadeHereThatWaitsForUpload()
     {
         TestData data;

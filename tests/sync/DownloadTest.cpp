@@ -262,6 +262,27 @@ private slots:
         QCOMPARE(device.query("SELECT count(*) FROM Item"), "2");
     }
 
+    void aPictureThatCannotBeReadIsLeftOutAndTheRunGoesOn()
+    {
+        Device device;
+        Company &company = device.server.company;
+        company.manufacturers[3]["Logo"] = "logo-5.png";
+        company.items[1002]["Pic"] = "data:image/png;base64,iVBORw0KGgo=";
+        company.albums[1001][0]["Pic"] = "img 1.jpg";
+        QVERIFY(device.run());
+        QCOMPARE(device.query("SELECT Code FROM Manifacturer WHERE Logo IS NULL"), "4");
+        QCOMPARE(device.query("SELECT count(*) FROM Manifacturer WHERE length(Logo) > 0"), "5");
+        QCOMPARE(device.query("SELECT ItemCode, Picture IS NULL FROM Item"), "1001|0\n1002|1");
+        QCOMPARE(device.query("SELECT Serial FROM ItemImages WHERE ItemCode = 1001"), "2");
+        QCOMPARE(device.query("SELECT (SELECT count(*) FROM Customers), (SELECT count(*) FROM Bonses)"),
+                 "2|2");
+        QCOMPARE(device.log.filter("Base64"),
+                 (QStringList{"صورة المصنّع «" + company.manufacturers[3]["Name"].toString() +
+                                  "» ليست بترميز Base64 سليم، فلم تُحفظ.",
+                              "صورة ألبوم الصنف 1001 ليست بترميز Base64 سليم، فلم تُحفظ.",
+                              "صورة الصنف 1002 ليست بترميز Base64 سليم، فلم تُحفظ."}));
+    }
+
     void theBoxesChooseTheSteps_data()
     {
         QTest::addColumn<QString>("ticked");
@@ -404,8 +425,6 @@ private slots:
         QVERIFY(failsWith("1002"));
         QCOMPARE(device.log.last(2).first(), StandInServer::faultText);
 
-        device.server.company.manufacturers[3]["Logo"] = "not*Base64";
-        QVERIFY(failsWith("Base64"));
         device.server.answer("GetAllManifacturers", "<NewDataSet><Table1>");
         QVERIFY(failsWith("XML"));
         device.server.answer("GetAllManifacturers", dataSet({}));

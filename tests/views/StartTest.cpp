@@ -54,6 +54,33 @@ private slots:
         QCOMPARE(app.application.navigator().depth(), 1);
     }
 
+    void aNewDeviceStartsWithoutAFailure()
+    {
+        const UnreadableFile beforeTheFirstStart;
+        TestData data(TestData::Nothing);
+        AppOnFolder app(data.dataDir(), 50ms);
+        const Navigator &navigator = app.application.navigator();
+        // Long enough idle for the screens made ahead, at the start screen and at a menu that skipped it.
+        const auto idle = [&] {
+            QTest::qWait(1000);
+            app.rest();
+        };
+        idle();
+        QCOMPARE(app.screen(), "LogIn");
+        QCOMPARE(app.message(), "");
+        app.back();
+        idle();
+        QCOMPARE(app.message(), "");
+
+        app.push(Screen::VendaroHomeView);
+        app.tap("CmdLog");
+        app.waitUntil([&] { return !navigator.lacksSpare(); });
+        app.rest();
+        QCOMPARE(app.message(), "");
+        app.tap("OpenCustomerView");
+        QCOMPARE(app.message(), "");
+    }
+
     void aSkippedStartScreenComesBack()
     {
         const UnreadableFile beforeTheFirstStart;

@@ -16,7 +16,7 @@ void Customers::save()
     // Codes too large to count on leave no next one, and the customer would not be stored.
     double code = 0;
     bool isTaken = false;
-    if (isNew() && !tryRead([&] { isTaken = !customerRow(database(), code = newCode()).isEmpty(); }))
+    if (isNew() && !tryRead([&] { isTaken = isCustomerCodeTaken(database(), code = newCode()); }))
         return;
     if (isTaken)
         return Messages::showFailure(tr("الرقم %1 مستخدم لزبون آخر، فلم يُحفظ الزبون.").arg(numberText(code)));

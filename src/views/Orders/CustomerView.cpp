@@ -13,15 +13,15 @@
 
 void CustomerView::search(const QString &text)
 {
-    // One who waits for upload is found even when the company no longer lists his warehouse.
+    // Whatever warehouses the company lists now, he is a customer of the device, to be visited; and once,
+    // even where it lists his warehouse twice.
     tryRead([&] {
-        customers()->setRows(
-            database().rows(R"(
-            SELECT c.Code, c.Name, w.Name AS WName, c.Balance
-            FROM Customers c LEFT JOIN WareHouses w ON w.Code = c.WareHouse
-            WHERE (:T1 = '%%' OR c.Name LIKE :T1 OR c.Code LIKE :T1) AND (w.Code IS NOT NULL OR c.Sync = :T2)
+        customers()->setRows(database().rows(R"(
+            SELECT c.Code, c.Name, (SELECT Name FROM WareHouses WHERE Code = c.WareHouse) AS WName, c.Balance
+            FROM Customers c
+            WHERE :T1 = '%%' OR c.Name LIKE :T1 OR c.Code LIKE :T1
             ORDER BY c.Code)",
-                            {QString('%' + westernDigits(text) + '%'), CustomerSyncFlag::Waiting}));
+                                             {QString('%' + westernDigits(text) + '%')}));
     });
 }
 

@@ -1,6 +1,5 @@
 #include "addressBook.h"
 
-#include "Codes.h"
 #include "Database.h"
 #include "Numbers.h"
 #include "Screen.h"
@@ -20,11 +19,11 @@ void addressBook::leave()
 
 Rows addressBook::read() const
 {
+    // Whatever warehouses the company lists now.
     return database().rows(R"(
         SELECT C.Code, C.Name, C.Balance, C.Telephone
-        FROM Customers C LEFT JOIN WareHouses W ON W.Code = C.WareHouse
+        FROM Customers C
         WHERE C.Code IN (SELECT Customer FROM SalesManCustomers) AND (C.Name LIKE :T1 OR C.Code LIKE :T1)
-              AND (W.Code IS NOT NULL OR C.Sync = :T2)
         ORDER BY C.Code)",
-                           {"%" + westernDigits(m_search) + "%", CustomerSyncFlag::Waiting});
+                           {"%" + westernDigits(m_search) + "%"});
 }

@@ -23,7 +23,7 @@ const QString company = R"(
             'عمّان، شارع الجامعة', 5, 2),
         (7, 'بقالة النور', '', 0, '', 0, 0, 1, 1, 0, 0, '', NULL, 1),
         (9, 'Market 12', '', 18, '', 0, 0, 1, 1, 0, 0, '', 0, 1),
-        (12, 'بلا مستودع', '', 0, '', 0, 0, 1, 1, 0, 0, '', 0, 99);
+        (450, 'بلا مستودع', '', 0, '', 0, 0, 1, 1, 0, 0, '', 0, 99);
     INSERT INTO SalesManCustomers VALUES (3, 120, 1, 0, 0, 1, 0, 0, 0), (3, 7, 0, 2, 1, 1, 0, 0, 0),
         (3, 9, 0, 0, 0, 0, 0, 0, 0), (3, 404, 1, 1, 1, 1, 1, 1, 1);
     INSERT INTO Aging (CustomerCode, Balance6190, Balance91) VALUES (120, 10, 40), (7, 10, NULL))";
@@ -55,7 +55,8 @@ private slots:
     {
         TestApp app(company);
         app.tap("OpenCustomerView");
-        QCOMPARE(listed(app), "7 9 120");
+        // Also the one whose warehouse the company does not list.
+        QCOMPARE(listed(app), "7 9 120 450");
         app.look("CustomerView");
         for (const auto &[text, codes] :
              {std::pair{"12", "9 120"}, {"MARKET", "9"}, {"' OR 1 --", ""}, {"النور", "7"}}) {
@@ -64,10 +65,12 @@ private slots:
         }
         QCOMPARE(app.text("LblCount"), "1");
 
-        app.sql("INSERT INTO SalesManGeneralSettings (AddNewCustomers) VALUES (0), (1)");
+        // Nor twice where the company lists a warehouse twice.
+        app.sql("INSERT INTO SalesManGeneralSettings (AddNewCustomers) VALUES (0), (1);\n"
+                "INSERT INTO WareHouses VALUES (1, 'المخزن الرئيسي')");
         app.tap("Lst/0");
         app.back();
-        QCOMPARE(listed(app), "7 9 120");
+        QCOMPARE(listed(app), "7 9 120 450");
         QVERIFY(!app.shows("CmdAdd") && !app.shows("CmdAdd2"));
     }
 
@@ -280,17 +283,24 @@ private slots:
         QCOMPARE(app.query(visits), "");
         QCOMPARE(NewCustomerCode(database()), 300006);
 
-        // The company no longer lists his warehouse. The others of it are not shown, but he waits for upload.
-        app.sql("DELETE FROM WareHouses WHERE Code = 2");
+        // Uploaded, and the company no longer lists his warehouse: he and the others of it stay listed.
+        app.sql("UPDATE Customers SET Sync = 0 WHERE Code = 300005;\n"
+                "DELETE FROM WareHouses WHERE Code = 2");
         app.back();
         QCOMPARE(app.screen(), "CustomerView");
-        QCOMPARE(listed(app), "7 9 300005");
+        QCOMPARE(listed(app), "7 9 120 450 300005");
         app.look("CustomerView-warehouseDropped");
+        app.tap("CmdHome");
+        app.sql("INSERT INTO WareHouses VALUES (1, 'المخزن الرئيسي')");
+        app.tap("OpenaddressBook");
+        QCOMPARE(listed(app), "7 9 120 300005");
+        app.tap("CmdHome");
+        app.tap("OpenCustomerView");
         app.type("TxtName", "الحي");
         QCOMPARE(listed(app), "300005");
-        app.tap("CmdHome");
-        app.tap("OpenaddressBook");
-        QCOMPARE(listed(app), "7 9 300005");
+        app.tap("Lst/0");
+        QCOMPARE(app.screen(), "CustomerDashBoardView");
+        QCOMPARE(app.query(visits), "1|300005");
     }
 
     void aWordBeingComposedIsStoredAsShown()
