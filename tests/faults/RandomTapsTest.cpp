@@ -227,7 +227,7 @@ public:
         dialogs.root = dataDir();
         dialogs.savePath = dataDir() + "/saved.xml";
         dialogs.picturePath = m_camera.file.toLocalFile();
-        QObject::connect(&m_server, &StandInServer::called, [this](auto &call) { plan(call.operation); });
+        QObject::connect(&m_server, &StandInServer::called, [this](auto &call) { plan(call); });
         QObject::connect(&Uploader::instance(), &Uploader::finished, &m_server,
                          [this](const QString &, const Uploader::Outcome &outcome) {
                              m_answered = true;
@@ -280,8 +280,9 @@ public:
     }
 
 private:
-    void plan(const QString &operation)
+    void plan(const StandInServer::Call &call)
     {
+        const QString &operation = call.operation;
         // A run begins with it.
         if (operation == u"GetMaxPublish") {
             m_listed = {};
@@ -301,7 +302,14 @@ private:
         const bool isGarbled = m_dice.oneIn(8) && !isQuiet;
         m_runGarbled = m_runGarbled || (isGarbled && !besideTheRun.contains(operation));
         std::optional<StandInServer::Mishap> mishap;
-        if (m_dice.oneIn(3))
+        const bool isHeldBack =
+            operation == u"GetAllCustomers" && m_heldBack && toNumber(call.arguments.value(0)) == *m_heldBack;
+        if (isHeldBack) {
+            m_heldBack.reset();
+            // Long enough to meet whatever the salesman does next.
+            m_isDueLate = true;
+        }
+        if (isHeldBack || m_dice.oneIn(3))
             mishap = StandInServer::Stall;
         else if (m_dice.oneIn(10) && !isQuiet)
             mishap = m_dice.pick(std::array{StandInServer::Fault, StandInServer::HangUp,
@@ -384,13 +392,16 @@ private:
     /// another code for a customer.
     void meanwhile()
     {
-        switch (m_dice.below(5)) {
+        switch (m_dice.below(6)) {
         case 0:
             m_app->tap("OpenSyncTab");
             m_app->tap("CmdSync");
             break;
         case 4:
             downloadToItsEnd();
+            break;
+        case 5:
+            leaveADownloadForACustomer();
             break;
         case 1:
             m_rowsRenumbered = true;
@@ -426,25 +437,69 @@ private:
         }
     }
 
-    /// The company opens an account of its own under the code of a customer whom the device made.
-    void companyTakesACode()
+    /// A download is left while the company's answer about a customer whom the device made is on its way:
+    /// another run is watched, or the salesman takes a document for that customer, before the answer comes.
+    void leaveADownloadForACustomer()
     {
+        const std::optional<qint64> code = companyTakesACode();
+        if (!code)
+            return;
+        m_heldBack = *code;
+        m_app->tap("OpenSyncTab");
+        {
+            const QScopedValueRollback quiet(m_isLineQuiet, true);
+            m_app->tap("CmdSync");
+            const auto isAsked = [&] {
+                return std::ranges::any_of(m_server.calls("GetAllCustomers"), [&](const auto &asked) {
+                    return toNumber(asked.arguments.value(0)) == *code;
+                });
+            };
+            for (int wait = 0; wait < 3000 && m_app->shows("bsy") && !isAsked(); ++wait) {
+                QTest::qWait(2);
+                answerWhenDue();
+            }
+        }
+        m_heldBack.reset();
+        m_app->tap("CmdHome");
+        if (m_dice.oneIn(2))
+            return downloadToItsEnd();
+        m_app->tap("OpenCustomerView");
+        m_app->tap(
+            QStringLiteral("Lst/%1").arg(m_app->column("Lst", "code").indexOf(QString::number(*code))));
+        if (m_dice.oneIn(2)) {
+            chooseFromMenu(*m_app, "طلبية جدول");
+            m_app->tap("allitems");
+            m_app->tap("Lstm/0");
+            m_app->keyIn("TxtQty", "4");
+        } else {
+            chooseFromMenu(*m_app, "دفعات");
+            m_app->keyIn("TxtAmount", "5");
+            m_app->tap("CmdAdd");
+        }
+    }
+
+    /// The company opens an account of its own under the code of a customer whom the device made.
+    std::optional<qint64> companyTakesACode()
+    {
+        if (m_maintained)
+            return {};
         const QStringList made =
             query("SELECT Code FROM Customers WHERE Sts = 1 OR Sync = 1").split('\n', Qt::SkipEmptyParts);
         if (made.isEmpty())
-            return;
+            return {};
         const qint64 code = m_dice.pick(made).toLongLong();
         Record account = m_server.company.customers.first();
         account.insert({{"Code", code}, {"Name", "حساب الشركة " + QString::number(code)}});
         m_server.company.customers.insert(code, account);
         trace("the company takes " + QString::number(code));
+        return code;
     }
 
     /// Each answer held back comes after a number of steps of its own, as on a slow line.
     void answerWhenDue()
     {
         while (m_due.size() < m_server.stalled())
-            m_due.append(1 + m_dice.below(24));
+            m_due.append(1 + m_dice.below(std::exchange(m_isDueLate, false) ? 400 : 24));
         m_due.resize(m_server.stalled());
         for (qsizetype at = m_due.size() - 1; at >= 0; --at) {
             if (--m_due[at] <= 0) {
@@ -765,6 +820,9 @@ private:
     QList<int> m_due;
     bool m_rowsRenumbered = false;
     bool m_isLineQuiet = false;
+    /// The customer whose reply the next download is to wait for.
+    std::optional<qint64> m_heldBack;
+    bool m_isDueLate = false;
     /// The customers and statements that the company listed to the run under way, and whether an answer of it
     /// came damaged.
     struct Listed {
