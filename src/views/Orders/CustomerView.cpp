@@ -7,6 +7,7 @@
 #include "DocumentExit.h"
 #include "Order.h"
 #include "Screen.h"
+#include "SearchText.h"
 #include "TypedText.h"
 
 #include <cmath>
@@ -16,11 +17,12 @@ void CustomerView::search(const QString &text)
     // One who waits for upload is found even when the company no longer lists his warehouse.
     tryRead([&] {
         customers()->setRows(
-            database().rows(R"(
+            database().rows(QStringLiteral(R"(
             SELECT c.Code, c.Name, w.Name AS WName, c.Balance
             FROM Customers c LEFT JOIN WareHouses w ON w.Code = c.WareHouse
-            WHERE (:T1 = '%%' OR c.Name LIKE :T1 OR c.Code LIKE :T1) AND (w.Code IS NOT NULL OR c.Sync = :T2)
-            ORDER BY c.Code)",
+            WHERE (:T1 = '%%' OR %1 LIKE :T1 OR c.Code LIKE :T1) AND (w.Code IS NOT NULL OR c.Sync = :T2)
+            ORDER BY c.Code)")
+                                .arg(westernDigitsOf("c.Name")),
                             {QString('%' + westernDigits(text) + '%'), CustomerSyncFlag::Waiting}));
     });
 }

@@ -4,6 +4,7 @@
 #include "Database.h"
 #include "Numbers.h"
 #include "Screen.h"
+#include "SearchText.h"
 
 addressBook::addressBook() : RowsView({"Code", "Name", "Balance", "Telephone"}) {}
 
@@ -20,11 +21,12 @@ void addressBook::leave()
 
 Rows addressBook::read() const
 {
-    return database().rows(R"(
+    return database().rows(QStringLiteral(R"(
         SELECT C.Code, C.Name, C.Balance, C.Telephone
         FROM Customers C LEFT JOIN WareHouses W ON W.Code = C.WareHouse
-        WHERE C.Code IN (SELECT Customer FROM SalesManCustomers) AND (C.Name LIKE :T1 OR C.Code LIKE :T1)
+        WHERE C.Code IN (SELECT Customer FROM SalesManCustomers) AND (%1 LIKE :T1 OR C.Code LIKE :T1)
               AND (W.Code IS NOT NULL OR C.Sync = :T2)
-        ORDER BY C.Code)",
+        ORDER BY C.Code)")
+                               .arg(westernDigitsOf("C.Name")),
                            {"%" + westernDigits(m_search) + "%", CustomerSyncFlag::Waiting});
 }

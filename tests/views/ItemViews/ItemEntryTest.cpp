@@ -231,6 +231,29 @@ private slots:
         }
     }
 
+    /// Names and codes are found by their digits in either script, as typed on either keyboard.
+    void digitsFindNamesInEitherScript()
+    {
+        TestApp app(smallCompany + R"(
+            INSERT INTO Item (ItemCode, ItemName, Price, Active, Serial) VALUES (106, 'زيت ذرة ١ لتر', 1, 1, 6),
+                (107, 'زيت زيتون 1 لتر', 1, 1, 7), (108, '۱۰ أكياس شاي', 1, 1, 8);
+            INSERT INTO SalesManItemTarget (ItemCode) VALUES (106), (107), (108))");
+        startDocument(app, "O", Screen::gridView);
+        app.tap("allitems");
+        for (const auto &[text, codes] : {std::pair{"ذرة ١", "106"},
+                                          {"ذرة 1", "106"},
+                                          {"١ لتر", "106 107"},
+                                          {"1 لتر", "106 107"},
+                                          {"١٠ أ", "108"},
+                                          {"١٠٧", "107"}}) {
+            app.type("TxtSearch", text);
+            QCOMPARE(listed(app), codes);
+        }
+        tapLetter(app, "#");
+        tapLetter(app, "1");
+        QCOMPARE(listed(app), "108");
+    }
+
     void theLetterAlefFindsEveryFormOfIt()
     {
         TestApp app(smallCompany + R"(
