@@ -56,6 +56,7 @@ RowList {
     flickableDirection: rowWidth > width ? Flickable.HorizontalAndVerticalFlick : Flickable.VerticalFlick
     // The first column stands at the right.
     onRowWidthChanged: contentX = rowWidth - width
+    onWidthChanged: contentX = rowWidth - width
     ScrollIndicator.horizontal: ScrollMark {}
 
     // A row draws the tick of its one tick column itself, so that the other cells need no icon of their own.

@@ -1,4 +1,4 @@
-// Works the real application as a finger would, finding controls by objectName.
+// Works the real application as a finger or a mouse would, finding controls by objectName.
 #pragma once
 
 #include "VendaroMobile.h"
