@@ -77,8 +77,8 @@ ItemQuery ItemQuery::SeachAll(const QVariant &category)
 
 ItemQuery ItemQuery::SearchLikeItemNameItemCode(const QString &pattern)
 {
-    // A code typed on an Arabic keyboard is found too.
-    return {"(ItemName LIKE :T1 OR ItemCode LIKE :T1)", westernDigits(pattern), LocalStock};
+    // Digits typed on either keyboard find a code, and a name spelt with either.
+    return {"(SearchName LIKE :T1 OR ItemCode LIKE :T1)", westernDigits(pattern), LocalStock};
 }
 
 ItemQuery ItemQuery::nameLike(const QString &pattern)
@@ -87,9 +87,9 @@ ItemQuery ItemQuery::nameLike(const QString &pattern)
     // form of it finds every form.
     static const QRegularExpression alef(QStringLiteral("[\u0622\u0623\u0625]"));
     if (!pattern.contains(alef) && !pattern.contains(u'\u0627'))
-        return {"ItemName LIKE :T1", pattern};
-    return {"replace(replace(replace(ItemName, 'أ', 'ا'), 'إ', 'ا'), 'آ', 'ا') LIKE :T1",
-            QString(pattern).replace(alef, QStringLiteral("\u0627"))};
+        return {"SearchName LIKE :T1", westernDigits(pattern)};
+    return {"replace(replace(replace(SearchName, 'أ', 'ا'), 'إ', 'ا'), 'آ', 'ا') LIKE :T1",
+            westernDigits(pattern).replace(alef, QStringLiteral("\u0627"))};
 }
 
 ItemQuery ItemQuery::ofManufacturer(const QVariant &manufacturer)

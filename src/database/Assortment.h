@@ -15,7 +15,8 @@ struct ItemQuery {
 
     /// The items of a category.
     static ItemQuery SeachAll(const QVariant &category);
-    /// The items whose name or code is LIKE the pattern; Arabic-Indic digits in it are digits.
+    /// The items whose name or code is LIKE the pattern; a digit of either script, in the pattern or in a
+    /// name, is the same digit. So it is for nameLike.
     static ItemQuery SearchLikeItemNameItemCode(const QString &pattern);
     /// Any form of alef in the pattern stands for every form.
     static ItemQuery nameLike(const QString &pattern);

@@ -1,15 +1,19 @@
 #include "ItemFacts.h"
 
+#include "SearchText.h"
+
 namespace {
 
 /// Few enough not to hold up a frame.
 constexpr int itemsPerSlice = 250;
 
-const QString facts = R"(
+// SearchName is the name that searches read: its digits are Western, as a typed search's are.
+const QString facts = QStringLiteral(R"(
     SELECT rowid AS ItemRow, ItemCode, ItemName, Price, Category, Active, Manifacturer, Serial, ParentItem,
            Balance, OutofStock, Box, Parent1, Parent2, Parent3, Parent4, Parent5, Parent6,
-           ItemCode IN (SELECT ItemCode FROM AssignedItems) AS Assigned
-    FROM Item )";
+           ItemCode IN (SELECT ItemCode FROM AssignedItems) AS Assigned, %1 AS SearchName
+    FROM Item )")
+                          .arg(westernDigitsOf("ItemName"));
 
 /// Says whether the table was made again.
 bool keepTable(Database &db, const QString &table, const QVariantList &version, const QString &select,
@@ -46,7 +50,7 @@ bool copyItems(Database &db, int limit)
         db.execute("CREATE INDEX temp.ItemFactsByManufacturer ON ItemFacts (Manifacturer)");
         // And a letter the rows whose names begin with it: LIKE, which ignores the case of Latin letters,
         // reads a prefix from an index that ignores it too.
-        db.execute("CREATE INDEX temp.ItemFactsByName ON ItemFacts (ItemName COLLATE NOCASE)");
+        db.execute("CREATE INDEX temp.ItemFactsByName ON ItemFacts (SearchName COLLATE NOCASE)");
         last = 0;
     } else {
         if (isReassigned)

@@ -2,6 +2,13 @@
 import QtQuick
 
 QtObject {
+    // What the cells hold. A figure or a date is shown whole, however long the company's data makes it; text
+    // gives way to them.
+    enum Holds { Text, Digit, Amount, Code, Date }
+
+    property int holds: GridColumn.Text
+    // The longest value, where the column's own is longer than what it holds usually is: a bank account.
+    property string longest
     // The model role that the cells show.
     property string role
     property string title

@@ -1,5 +1,7 @@
 #include "RowModel.h"
 
+#include "TapGuard.h"
+
 #include <cctype>
 
 namespace {
@@ -37,6 +39,7 @@ RowModel::RowModel(std::initializer_list<Role> roles) : m_roles(roles) {}
 void RowModel::setRows(Rows rows)
 {
     setCurrentRow(-1);
+    noteReplacement(rows);
     // The same rows again, as a screen's layout made ahead has them: its delegates stay, and read them anew.
     if (m_blanks == 0 && !rows.isEmpty() && rows == m_rows)
         return refresh();
@@ -50,6 +53,7 @@ void RowModel::setRows(Rows rows)
 void RowModel::refill(Rows rows)
 {
     setCurrentRow(-1);
+    noteReplacement(rows);
     const int counted = count();
     const int before = drawn();
     const int after = static_cast<int>(rows.size());
@@ -72,6 +76,12 @@ void RowModel::refill(Rows rows)
     if (after != counted)
         emit countChanged();
     emit refilled();
+}
+
+void RowModel::noteReplacement(const Rows &rows) const
+{
+    if (TapGuard::wasTapped(this) && rows != m_rows)
+        TapGuard::screenChanged();
 }
 
 void RowModel::drawAhead(int blanks)

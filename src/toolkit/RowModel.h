@@ -73,6 +73,8 @@ private:
     /// The rows that the views draw: the list's own, or the blanks drawn ahead.
     int drawn() const { return m_rows.isEmpty() ? m_blanks : count(); }
     void dropBlanks();
+    /// Other rows under the finger that has just tapped one make its next tap there a second tap.
+    void noteReplacement(const Rows &rows) const;
 
     std::vector<Role> m_roles;
     Rows m_rows;

@@ -37,7 +37,9 @@ ColumnLayout {
         AbstractButton {
             id: value
             Layout.fillWidth: true
-            Layout.minimumWidth: Theme.touch
+            // The number fits at the small type, up to the longest amount of the company's data.
+            Layout.minimumWidth: Math.max(Theme.touch, Math.min(shown.advanceWidth, longest.advanceWidth) + leftPadding
+                                          + rightPadding)
             implicitWidth: 72
             implicitHeight: Theme.touch
             padding: 4
@@ -45,6 +47,17 @@ ColumnLayout {
             onClicked: root.valueTapped()
             background: FieldFrame {
                 focused: value.down
+            }
+            TextMetrics {
+                id: shown
+                text: value.text
+                font.pixelSize: Theme.small
+                font.bold: true
+            }
+            TextMetrics {
+                id: longest
+                text: "-1209876.5322"
+                font: shown.font
             }
             contentItem: PlainLabel {
                 text: value.text

@@ -3,12 +3,31 @@
 #include <QGuiApplication>
 #include <QLineF>
 #include <QPointerEvent>
+#include <QQuickItem>
 #include <QStyleHints>
 
 qreal TapGuard::doubleTapDistance()
 {
     // A fingertip lands within half a touch target of where it landed before.
     return std::max<qreal>(24, QGuiApplication::styleHints()->touchDoubleTapDistance());
+}
+
+// The model of the list whose row holds the point: its delegate, or the handler in it, has grabbed the point.
+QObject *TapGuard::rowsUnder(const QPointerEvent &event, const QEventPoint &point)
+{
+    QList<QObject *> grabbers{event.exclusiveGrabber(point)};
+    for (const QPointer<QObject> &passive : event.passiveGrabbers(point))
+        grabbers.append(passive.data());
+    for (QObject *grabber : std::as_const(grabbers)) {
+        auto *item = qobject_cast<QQuickItem *>(grabber);
+        if (!item && grabber)
+            item = grabber->property("parent").value<QQuickItem *>();
+        for (; item; item = item->parentItem()) {
+            if (item->inherits("QQuickItemView"))
+                return item->property("model").value<QObject *>();
+        }
+    }
+    return nullptr;
 }
 
 bool TapGuard::eventFilter(QObject *watched, QEvent *event)
@@ -40,6 +59,7 @@ bool TapGuard::eventFilter(QObject *watched, QEvent *event)
             m_released = pointer->point(0).scenePosition();
             m_releasedAt = pointer->timestamp();
             m_changesAtRelease = s_changes;
+            s_tappedRows = rowsUnder(*pointer, pointer->point(0));
         }
     }
     if (dropped)

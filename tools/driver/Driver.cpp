@@ -178,17 +178,38 @@ bool Driver::mayBeSecondTap(QPoint position) const
 void Driver::press(QPoint position)
 {
     const bool dropped = mayBeSecondTap(position);
-    QTest::touchEvent(&window(), touchScreen()).press(0, position);
+    if (m_pointer == Pointer::Finger)
+        QTest::touchEvent(&window(), touchScreen()).press(0, position);
+    else
+        mouseButton(QEvent::MouseButtonPress, position);
     if (!dropped) {
         m_tapped = position;
         m_changesAtTap = TapGuard::changes();
     }
-    QTest::touchEvent(&window(), touchScreen()).release(0, position);
+    if (m_pointer == Pointer::Finger)
+        QTest::touchEvent(&window(), touchScreen()).release(0, position);
+    else
+        mouseButton(QEvent::MouseButtonRelease, position);
     // The guard counts from the release's own time, which a loaded machine may put after any clock read
     // before it.
     if (!dropped)
         m_tappedAt.start();
     settle();
+}
+
+// QTest's mouse puts the double-click interval between clicks; a hand's clicks come on the clock, so that two
+// quick ones make a double click, as the window system reports it.
+void Driver::mouseButton(QEvent::Type type, QPoint position)
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    qt_handleMouseEvent(&window(), position, window().mapToGlobal(position), buttons, Qt::LeftButton, type,
+                        {}, static_cast<int>(clock.elapsed()));
+    QCoreApplication::processEvents();
 }
 
 void Driver::keys(const QString &characters)

@@ -1,4 +1,4 @@
-// Works the real application as a finger would, finding controls by objectName.
+// Works the real application as a finger or a mouse would, finding controls by objectName.
 #pragma once
 
 #include "VendaroMobile.h"
@@ -24,6 +24,8 @@ class Driver {
 public:
     static constexpr QSize largeScreen{1280, 800};
     static constexpr QSize smallScreen{1024, 600};
+    /// What taps: a finger on a tablet, a mouse on a desktop, where the window sees other events.
+    enum class Pointer { Finger, Mouse };
 
     /// Draws offscreen with the software renderer, unless the environment says otherwise. Call before the
     /// QGuiApplication is made.
@@ -47,9 +49,12 @@ public:
     /// One role of every row of the list's model.
     QStringList column(const QString &list, const char *role);
 
+    /// Taps from now on with this pointer.
+    void usePointer(Pointer pointer) { m_pointer = pointer; }
+
     /// A tap on a disabled control is made, and does nothing.
     void tap(const QString &path);
-    /// Two taps at once, as a hurried finger makes them.
+    /// Two taps at once, as a hurried finger makes them; with a mouse, a double click.
     void doubleTap(const QString &path);
     /// Scrolls the control into view and says where to tap it. Where the last tap has just changed the
     /// screen, it first waits as long as a double tap takes, as a finger that means the new screen does.
@@ -83,8 +88,10 @@ private:
 
     bool mayBeSecondTap(QPoint position) const;
     void press(QPoint position);
+    void mouseButton(QEvent::Type type, QPoint position);
 
     VendaroMobile &m_application;
+    Pointer m_pointer = Pointer::Finger;
     QPoint m_tapped;
     QElapsedTimer m_tappedAt;
     quint64 m_changesAtTap = 0;

@@ -45,7 +45,8 @@ ScreenPage {
                     onClicked: root.editor.choose(index)
 
                     Caption {
-                        Layout.preferredWidth: 56
+                        // A long code takes its room from the name.
+                        Layout.preferredWidth: Math.max(56, implicitWidth)
                         text: record.code
                     }
                     PlainLabel {

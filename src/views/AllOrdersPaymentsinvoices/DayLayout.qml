@@ -42,10 +42,10 @@ Item {
             view: root.view
             onRowTapped: row => root.view.choose(row)
             columns: [
-                GridColumn { role: "code"; title: qsTr("الرقم"); weight: 0.6 },
+                GridColumn { role: "code"; holds: GridColumn.Code; title: qsTr("الرقم"); weight: 0.6 },
                 GridColumn { role: "name"; title: qsTr("الزبون"); weight: 2.5 },
-                GridColumn { role: "dat"; title: qsTr("التاريخ") },
-                GridColumn { role: "total"; title: qsTr("القيمة"); bold: true },
+                GridColumn { role: "dat"; holds: GridColumn.Date; title: qsTr("التاريخ") },
+                GridColumn { role: "total"; holds: GridColumn.Amount; title: qsTr("القيمة"); bold: true },
                 GridColumn { role: "remarks"; title: qsTr("ملاحظات"); weight: 2; visible: root.showsRemarks }
             ]
         }

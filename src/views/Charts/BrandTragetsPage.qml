@@ -8,6 +8,6 @@ GridPane {
     heading: qsTr("الاهداف المصانع")
     columns: [
         GridColumn { role: "name"; title: qsTr("المصنع"); weight: 3 },
-        GridColumn { role: "collect"; title: qsTr("القيمة المحققة"); bold: true }
+        GridColumn { role: "collect"; holds: GridColumn.Amount; title: qsTr("القيمة المحققة"); bold: true }
     ]
 }

@@ -28,8 +28,8 @@ TargetLayout {
                 value: target.progress
             }
         }
-        ValueLabel { Layout.preferredWidth: 104; caption: qsTr("الهدف"); text: target.targetAmount }
-        ValueLabel { Layout.preferredWidth: 104; caption: qsTr("المحقق"); text: target.collect; color: Theme.accent }
-        ValueLabel { Layout.preferredWidth: 104; caption: qsTr("المتبقي"); text: target.amountLeft }
+        ValueLabel { Layout.preferredWidth: 120; caption: qsTr("الهدف"); text: target.targetAmount }
+        ValueLabel { Layout.preferredWidth: 120; caption: qsTr("المحقق"); text: target.collect; color: Theme.accent }
+        ValueLabel { Layout.preferredWidth: 120; caption: qsTr("المتبقي"); text: target.amountLeft }
     }
 }

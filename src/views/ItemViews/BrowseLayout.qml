@@ -112,6 +112,9 @@ ColumnLayout {
             id: panelRow
             objectName: "Main"
             anchors.fill: parent
+            // Covered, it takes nothing: Qt hands a mouse's press to the tap handlers under the item that
+            // accepted it.
+            enabled: !root.view.onFirstPage
             spacing: Theme.gap
 
             Section {
@@ -159,11 +162,6 @@ ColumnLayout {
             visible: root.view.onFirstPage
             color: Theme.ground
 
-            // What it covers takes no finger.
-            MouseArea {
-                anchors.fill: parent
-                onWheel: wheel => wheel.accepted = true
-            }
             RowLayout {
                 anchors.fill: parent
                 spacing: Theme.gap

@@ -60,13 +60,13 @@ ScreenPage {
                 emptyText: qsTr("السلة فارغة")
                 onRowTapped: row => page.view.showRow(row)
                 columns: [
-                    GridColumn { role: "itemCode"; title: qsTr("الرقم") },
+                    GridColumn { role: "itemCode"; holds: GridColumn.Code; title: qsTr("الرقم") },
                     GridColumn { role: "itemName"; title: qsTr("الصنف"); weight: 3.4 },
                     GridColumn { role: "qty"; title: qsTr("الكمية"); bold: true },
                     GridColumn { role: "bonos"; title: qsTr("البونص") },
-                    GridColumn { role: "price"; title: qsTr("السعر") },
+                    GridColumn { role: "price"; holds: GridColumn.Amount; title: qsTr("السعر") },
                     GridColumn { objectName: "Price2"; role: "qty1"; title: qsTr("كرتونة"); weight: 1.2 },
-                    GridColumn { role: "total"; title: qsTr("القيمة"); weight: 1.2; bold: true },
+                    GridColumn { role: "total"; holds: GridColumn.Amount; title: qsTr("القيمة"); weight: 1.2; bold: true },
                     GridColumn { role: "remarks"; title: qsTr("ملاحظات"); weight: 1.6 }
                 ]
             }

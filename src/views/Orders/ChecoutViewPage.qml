@@ -54,8 +54,8 @@ ScreenPage {
                         GridColumn { role: "qty"; title: qsTr("الكمية"); bold: true },
                         GridColumn { role: "bonos"; title: qsTr("البونص") },
                         GridColumn { objectName: "QTY1"; role: "qty1"; title: qsTr("كرتونة"); weight: 1.5 },
-                        GridColumn { role: "price"; title: qsTr("السعر"); weight: 1.3 },
-                        GridColumn { role: "total"; title: qsTr("القيمة"); weight: 1.4; bold: true }
+                        GridColumn { role: "price"; holds: GridColumn.Amount; title: qsTr("السعر"); weight: 1.3 },
+                        GridColumn { role: "total"; holds: GridColumn.Amount; title: qsTr("القيمة"); weight: 1.4; bold: true }
                     ]
                 }
             }

@@ -7,6 +7,7 @@
 #include "DocumentExit.h"
 #include "Order.h"
 #include "Screen.h"
+#include "SearchText.h"
 #include "TypedText.h"
 
 #include <cmath>
@@ -16,11 +17,12 @@ void CustomerView::search(const QString &text)
     // Whatever warehouses the company lists now, he is a customer of the device, to be visited; and once,
     // even where it lists his warehouse twice.
     tryRead([&] {
-        customers()->setRows(database().rows(R"(
+        customers()->setRows(database().rows(QStringLiteral(R"(
             SELECT c.Code, c.Name, (SELECT Name FROM WareHouses WHERE Code = c.WareHouse) AS WName, c.Balance
             FROM Customers c
-            WHERE :T1 = '%%' OR c.Name LIKE :T1 OR c.Code LIKE :T1
-            ORDER BY c.Code)",
+            WHERE :T1 = '%%' OR %1 LIKE :T1 OR c.Code LIKE :T1
+            ORDER BY c.Code)")
+                                                 .arg(westernDigitsOf("c.Name")),
                                              {QString('%' + westernDigits(text) + '%')}));
     });
 }

@@ -24,10 +24,10 @@ Item {
             onRowTapped: row => root.view.toggle(row)
             columns: [
                 GridColumn { role: "checked"; tick: true; weight: 0.45 },
-                GridColumn { role: "code"; title: qsTr("الرقم"); weight: 0.6 },
+                GridColumn { role: "code"; holds: GridColumn.Code; title: qsTr("الرقم"); weight: 0.6 },
                 GridColumn { role: "custName"; title: qsTr("الزبون"); weight: 2.4 },
-                GridColumn { role: "dat"; title: qsTr("التاريخ"); weight: 1.2 },
-                GridColumn { role: "total"; title: qsTr("القيمة"); bold: true },
+                GridColumn { role: "dat"; holds: GridColumn.Date; title: qsTr("التاريخ"); weight: 1.2 },
+                GridColumn { role: "total"; holds: GridColumn.Amount; title: qsTr("القيمة"); bold: true },
                 GridColumn { role: "remarks"; title: qsTr("ملاحظات"); weight: 1.4 }
             ]
         }

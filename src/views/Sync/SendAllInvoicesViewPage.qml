@@ -14,10 +14,10 @@ SendLayout {
         model: page.view.rows
         emptyText: qsTr("لا توجد فواتير بانتظار الإرسال")
         columns: [
-            GridColumn { role: "code"; title: qsTr("الرقم"); weight: 0.6 },
+            GridColumn { role: "code"; holds: GridColumn.Code; title: qsTr("الرقم"); weight: 0.6 },
             GridColumn { role: "currentName"; title: qsTr("الزبون"); weight: 2.4 },
-            GridColumn { role: "dat"; title: qsTr("التاريخ") },
-            GridColumn { role: "total"; title: qsTr("القيمة"); bold: true }
+            GridColumn { role: "dat"; holds: GridColumn.Date; title: qsTr("التاريخ") },
+            GridColumn { role: "total"; holds: GridColumn.Amount; title: qsTr("القيمة"); bold: true }
         ]
     }
 }

@@ -15,7 +15,7 @@ SendLayout {
         model: page.view.rows
         emptyText: qsTr("لا يوجد زبائن جدد على خط السير")
         columns: [
-            GridColumn { role: "code"; title: qsTr("الرقم") },
+            GridColumn { role: "code"; holds: GridColumn.Code; title: qsTr("الرقم") },
             GridColumn { role: "name"; title: qsTr("الزبون"); weight: 4 }
         ]
     }

@@ -18,7 +18,7 @@ ScreenPage {
         view: page.view
         emptyText: qsTr("لا توجد سياسات بونص")
         columns: [
-            GridColumn { role: "itemCode"; title: qsTr("رقم الصنف") },
+            GridColumn { role: "itemCode"; holds: GridColumn.Code; title: qsTr("رقم الصنف") },
             GridColumn { role: "name"; title: qsTr("الصنف"); weight: 3 },
             GridColumn { role: "amount"; title: qsTr("عند طلب كمية") },
             GridColumn { role: "bonose"; title: qsTr("الكمية المجانية"); bold: true }

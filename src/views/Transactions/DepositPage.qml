@@ -45,10 +45,10 @@ ScreenPage {
             onRowTapped: row => page.view.toggle(row)
             columns: [
                 GridColumn { role: "checked"; tick: true; weight: 0.4 },
-                GridColumn { role: "code"; title: qsTr("رقم السند") },
+                GridColumn { role: "code"; holds: GridColumn.Code; title: qsTr("رقم السند") },
                 GridColumn { role: "custName"; title: qsTr("الزبون"); weight: 3 },
-                GridColumn { role: "dat"; title: qsTr("التاريخ") },
-                GridColumn { role: "amount"; title: qsTr("المبلغ"); bold: true },
+                GridColumn { role: "dat"; holds: GridColumn.Date; title: qsTr("التاريخ") },
+                GridColumn { role: "amount"; holds: GridColumn.Amount; title: qsTr("المبلغ"); bold: true },
                 GridColumn { role: "remarks"; title: qsTr("ملاحظات") }
             ]
         }

@@ -6,7 +6,6 @@
 #include "Schema.h"
 
 #include <QGuiApplication>
-#include <QStyleHints>
 
 Notes::Notes() : RowsView({{"Code", [](const Row &note) { return note.integer("Code"); }}, "Msg", "Dat"})
 {
@@ -35,11 +34,6 @@ void Notes::add()
 
 void Notes::DeleteCode(int code)
 {
-    // The second tap of a double tap lands on the note that has moved into the deleted one's place.
-    if (m_lastDelete.isValid() &&
-        m_lastDelete.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval())
-        return;
-    m_lastDelete.start();
     if (tryWrite(tr("تعذّر حذف الملاحظة."),
                  [code] { database().execute("DELETE FROM MyCustomerNotes WHERE Code = ?", {code}); }))
         reload();

@@ -3,8 +3,6 @@
 
 #include "RowsView.h"
 
-#include <QElapsedTimer>
-
 class Notes : public RowsView {
     Q_OBJECT
     QML_NAMED_ELEMENT(NotesScreen)
@@ -27,6 +25,5 @@ protected:
     Rows read() const override;
 
 private:
-    QElapsedTimer m_lastDelete;
     QString m_note = "";
 };

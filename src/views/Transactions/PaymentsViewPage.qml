@@ -166,12 +166,12 @@ ScreenPage {
                 chosenRow: page.view.lines.currentRow
                 emptyText: qsTr("لم تُضف دفعات بعد")
                 columns: [
-                    GridColumn { role: "amount"; title: qsTr("المبلغ"); bold: true },
+                    GridColumn { role: "amount"; holds: GridColumn.Amount; title: qsTr("المبلغ"); bold: true },
                     GridColumn { role: "kind"; title: qsTr("النوع"); weight: 0.7 },
-                    GridColumn { role: "cheqNo"; title: qsTr("رقم الشيك"); weight: 1.2 },
-                    GridColumn { role: "dueDate"; title: qsTr("الاستحقاق"); weight: 1.3 },
-                    GridColumn { role: "bank"; title: qsTr("البنك"); weight: 0.7 },
-                    GridColumn { role: "branch"; title: qsTr("الفرع"); weight: 0.7 }
+                    GridColumn { role: "cheqNo"; holds: GridColumn.Code; longest: "1234567890"; title: qsTr("رقم الشيك"); weight: 1.2 },
+                    GridColumn { role: "dueDate"; holds: GridColumn.Date; title: qsTr("الاستحقاق"); weight: 1.3 },
+                    GridColumn { role: "bank"; holds: GridColumn.Code; title: qsTr("البنك"); weight: 0.7 },
+                    GridColumn { role: "branch"; holds: GridColumn.Code; title: qsTr("الفرع"); weight: 0.7 }
                 ]
             }
         }

@@ -68,8 +68,8 @@ Section {
             GridColumn { objectName: "QTY2"; role: "price2"; title: qsTr("كرتونة"); visible: root.view.showsSecondUnit },
             GridColumn { objectName: "Price2"; role: "equivalance"; title: qsTr("التعبئة"); visible: root.view.showsSecondUnit },
             GridColumn { role: "bonos"; title: qsTr("البونص") },
-            GridColumn { role: "price"; title: qsTr("السعر"); weight: 1.3 },
-            GridColumn { role: "total"; title: qsTr("القيمة"); weight: 1.5; bold: true },
+            GridColumn { role: "price"; holds: GridColumn.Amount; title: qsTr("السعر"); weight: 1.3 },
+            GridColumn { role: "total"; holds: GridColumn.Amount; title: qsTr("القيمة"); weight: 1.5; bold: true },
             GridColumn { role: "remarks"; title: qsTr("ملاحظات"); weight: 1.1 }
         ]
     }

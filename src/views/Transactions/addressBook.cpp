@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "Numbers.h"
 #include "Screen.h"
+#include "SearchText.h"
 
 addressBook::addressBook() : RowsView({"Code", "Name", "Balance", "Telephone"}) {}
 
@@ -20,10 +21,11 @@ void addressBook::leave()
 Rows addressBook::read() const
 {
     // Whatever warehouses the company lists now.
-    return database().rows(R"(
+    return database().rows(QStringLiteral(R"(
         SELECT C.Code, C.Name, C.Balance, C.Telephone
         FROM Customers C
-        WHERE C.Code IN (SELECT Customer FROM SalesManCustomers) AND (C.Name LIKE :T1 OR C.Code LIKE :T1)
-        ORDER BY C.Code)",
+        WHERE C.Code IN (SELECT Customer FROM SalesManCustomers) AND (%1 LIKE :T1 OR C.Code LIKE :T1)
+        ORDER BY C.Code)")
+                               .arg(westernDigitsOf("C.Name")),
                            {"%" + westernDigits(m_search) + "%"});
 }

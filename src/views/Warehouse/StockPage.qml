@@ -35,9 +35,9 @@ ScreenPage {
             model: page.view.items
             emptyText: page.view.isBusy ? qsTr("جارٍ سؤال الخادم") : qsTr("لا توجد أصناف للعرض")
             columns: [
-                GridColumn { role: "itemCode"; title: qsTr("الرمز") },
+                GridColumn { role: "itemCode"; holds: GridColumn.Code; title: qsTr("الرمز") },
                 GridColumn { role: "itemName"; title: qsTr("الصنف"); weight: 3 },
-                GridColumn { role: "total"; title: qsTr("المخزون"); bold: true }
+                GridColumn { role: "total"; holds: GridColumn.Amount; title: qsTr("المخزون"); bold: true }
             ]
         }
     }

@@ -211,6 +211,52 @@ private slots:
         }
     }
 
+    /// The first page covers the work area's lists, where a mouse's click lands as well as a finger's.
+    void theFirstPageTakesItsOwnTaps()
+    {
+        TestApp app(fillDemoItems);
+        for (const Driver::Pointer pointer : {Driver::Pointer::Finger, Driver::Pointer::Mouse}) {
+            app.usePointer(pointer);
+            for (const ScreenId screen : {Screen::gridView, Screen::Cataloge}) {
+                for (const QString name : {"ألبان وأجبان", "عصائر"}) {
+                    startDocument(app, "O", screen);
+                    QVERIFY(app.shows("FirstGroup"));
+                    app.tap(
+                        QStringLiteral("LstCateg0/%1").arg(app.column("LstCateg0", "name").indexOf(name)));
+                    QVERIFY(!app.shows("FirstGroup"));
+                    const QString chosen =
+                        TestData::query("SELECT group_concat(ItemCode, ' ') FROM (SELECT ItemCode "
+                                        "FROM Item, Categories WHERE Category = Code AND Name = '" +
+                                        name + "' ORDER BY Serial)");
+                    QCOMPARE(listed(app), chosen);
+                }
+            }
+        }
+    }
+
+    /// Names and codes are found by their digits in either script, as typed on either keyboard.
+    void digitsFindNamesInEitherScript()
+    {
+        TestApp app(smallCompany + R"(
+            INSERT INTO Item (ItemCode, ItemName, Price, Active, Serial) VALUES (106, 'زيت ذرة ١ لتر', 1, 1, 6),
+                (107, 'زيت زيتون 1 لتر', 1, 1, 7), (108, '۱۰ أكياس شاي', 1, 1, 8);
+            INSERT INTO SalesManItemTarget (ItemCode) VALUES (106), (107), (108))");
+        startDocument(app, "O", Screen::gridView);
+        app.tap("allitems");
+        for (const auto &[text, codes] : {std::pair{"ذرة ١", "106"},
+                                          {"ذرة 1", "106"},
+                                          {"١ لتر", "106 107"},
+                                          {"1 لتر", "106 107"},
+                                          {"١٠ أ", "108"},
+                                          {"١٠٧", "107"}}) {
+            app.type("TxtSearch", text);
+            QCOMPARE(listed(app), codes);
+        }
+        tapLetter(app, "#");
+        tapLetter(app, "1");
+        QCOMPARE(listed(app), "108");
+    }
+
     void theLetterAlefFindsEveryFormOfIt()
     {
         TestApp app(smallCompany + R"(
@@ -490,6 +536,25 @@ private slots:
         QCOMPARE(app.text("LstMani/0/TxtCode"), "1");
         app.tap("LstMani/0");
         QCOMPARE(listed(app), "101 102");
+    }
+
+    /// A double tap on a category goes down one level, though the first tap puts a child under the finger.
+    void aListRefilledUnderTheFingerDropsTheSecondTap()
+    {
+        TestApp app(fillDemoItems);
+        for (const Driver::Pointer pointer : {Driver::Pointer::Finger, Driver::Pointer::Mouse}) {
+            app.usePointer(pointer);
+            startDocument(app, "O", Screen::ListViewTab);
+            app.tap("allitems");
+            app.doubleTap(QStringLiteral("Lst/%1").arg(app.column("Lst", "name").indexOf("مشروبات")));
+            QCOMPARE(app.column("Lst", "name").join(' '), "مشروبات باردة شاي وقهوة");
+            QCOMPARE(listed(app),
+                     TestData::query("SELECT group_concat(ItemCode, ' ') FROM (SELECT ItemCode FROM "
+                                     "Item WHERE Parent1 = 1 ORDER BY Serial)"));
+            // Once it has been seen, the child is for the finger.
+            app.tap("Lst/0");
+            QCOMPARE(app.column("Lst", "name").join(' '), "عصائر مياه");
+        }
     }
 
     void theSecondUnitSurvivesTheOtherScreens()

@@ -74,6 +74,23 @@ private slots:
         QVERIFY(!app.shows("CmdAdd") && !app.shows("CmdAdd2"));
     }
 
+    /// A name is found by its digits in either script, as typed on either keyboard.
+    void digitsFindCustomersInEitherScript()
+    {
+        TestApp app(company + R"(;
+            INSERT INTO Customers (Code, Name, WareHouse) VALUES (130, 'بقالة ٥٥ الحديثة', 2);
+            INSERT INTO SalesManCustomers (SalesMan, Customer) VALUES (3, 130))");
+        for (const char *list : {"OpenCustomerView", "OpenaddressBook"}) {
+            app.tap(list);
+            for (const auto &[text, codes] :
+                 {std::pair{"٥٥", "130"}, {"بقالة ٥٥", "130"}, {"بقالة 55", "130"}, {"١٢", "9 120"}}) {
+                app.type("TxtName", text);
+                QCOMPARE(listed(app), codes);
+            }
+            app.tap("CmdHome");
+        }
+    }
+
     void theRouteListsTheDaysFlaggedOne()
     {
         TestApp app(company);

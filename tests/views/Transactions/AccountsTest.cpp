@@ -93,8 +93,8 @@ private slots:
         app.tap("Ext");
         app.tap("OpenMyNotes");
         app.look("MyNotes");
-        app.tap("Lst/0/CmdDelete");
-        app.tap("Lst/0/CmdDelete");
+        // The second tap of a double tap lands on the note that has moved into the deleted one's place.
+        app.doubleTap("Lst/0/CmdDelete");
         QCOMPARE(shown(app, "code", "Lst"), "1");
     }
 
