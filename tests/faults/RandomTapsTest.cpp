@@ -437,11 +437,14 @@ private:
         }
     }
 
-    /// A download is left while the company's answer about a customer whom the device made is on its way:
-    /// another run is watched, or the salesman takes a document for that customer, before the answer comes.
+    /// A download is left while the company's answer about one of its customers, or about one whom the device
+    /// made, is on its way: another run is watched, or the salesman takes a document for the device's
+    /// customer, before the answer comes.
     void leaveADownloadForACustomer()
     {
-        const std::optional<qint64> code = companyTakesACode();
+        const bool isCompanys = m_dice.oneIn(2);
+        const std::optional<qint64> code =
+            isCompanys ? std::optional(m_server.company.customers.firstKey()) : companyTakesACode();
         if (!code)
             return;
         m_heldBack = *code;
@@ -461,7 +464,7 @@ private:
         }
         m_heldBack.reset();
         m_app->tap("CmdHome");
-        if (m_dice.oneIn(2))
+        if (isCompanys || m_dice.oneIn(2))
             return downloadToItsEnd();
         m_app->tap("OpenCustomerView");
         m_app->tap(
@@ -499,7 +502,7 @@ private:
     void answerWhenDue()
     {
         while (m_due.size() < m_server.stalled())
-            m_due.append(1 + m_dice.below(std::exchange(m_isDueLate, false) ? 400 : 24));
+            m_due.append(std::exchange(m_isDueLate, false) ? 20 + m_dice.below(200) : 1 + m_dice.below(24));
         m_due.resize(m_server.stalled());
         for (qsizetype at = m_due.size() - 1; at >= 0; --at) {
             if (--m_due[at] <= 0) {

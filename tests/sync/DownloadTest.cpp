@@ -511,6 +511,7 @@ private slots:
         app.tap("OpenSyncTab");
         app.tap("CmdSync");
         QVERIFY2(app.text("Failure").contains(awaited), qPrintable(app.text("Failure")));
+        app.look("SyncView-awaited");
         app.tap("OpenSyncFromFile");
         app.type("TxtIpad", "1");
         app.tap("CmdLoadPackaged");
@@ -520,6 +521,7 @@ private slots:
         app.tap("OpenSendAllOrdersView");
         app.tap("Cmd");
         QVERIFY(app.text("er").contains(awaited));
+        app.look("SendAllOrdersView-awaited");
         app.tap("CmdBack");
         app.tap("OpenPassword");
         app.sql("DELETE FROM Customers WHERE Code = 101");
