@@ -1,6 +1,8 @@
-// A finger that taps anything, while the server answers late, wrongly or not at all, and refuses some of what
-// it is sent. Nothing may crash or warn, no read may fail, and after each step every stored document is as
-// the rules allow, and only what the server accepted has left the send list. VENDARO_TAPS sizes the round;
+// A finger or a mouse that taps anything, while the server answers late, each answer held back for steps of
+// its own, wrongly or not at all, and refuses some of what it is sent. Nothing may crash or warn, no read may
+// fail, and after each step every stored document is as the rules allow, only what the server accepted has
+// left the send list, a customer who took another code took what is his with him, and a finished download
+// left every customer that the company listed on the device with his statement. VENDARO_TAPS sizes the round;
 // VENDARO_TRACE=1 prints each step.
 #include "Codes.h"
 #include "Device.h"
@@ -367,6 +369,7 @@ private:
 
     void setOut()
     {
+        m_app->usePointer(Driver::Pointer::Finger);
         m_app->application.navigator().popToFirst();
         try {
             if (m_dice.oneIn(6))
@@ -748,6 +751,8 @@ private:
     void step()
     {
         m_control.clear();
+        // On Linux most hands hold a mouse.
+        m_app->usePointer(m_dice.oneIn(2) ? Driver::Pointer::Mouse : Driver::Pointer::Finger);
         // The maintenance screen can drop or empty any table; from then on a read may fail.
         if (m_app->screen() == "SqlOperations" && !m_maintained)
             m_maintained.emplace();
