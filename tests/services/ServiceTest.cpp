@@ -172,8 +172,9 @@ private slots:
             .then(
                 &context, [&](const QString &answer) { told.append(answer); },
                 [&](const QString &fault) { told.append("fault: " + fault); });
-        // The company may be slow and still act on the upload: giving up would have it sent twice.
-        QTest::qWait(2500);
+        // The company may be slow and still act on the upload: giving up would have it sent twice. A minute
+        // and more, as a tablet's line may take.
+        QTest::qWait(65000);
         QCOMPARE(told, QStringList());
         server.release();
         QVERIFY(waitFor([&] { return !told.isEmpty(); }, 30000));
