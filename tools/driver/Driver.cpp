@@ -67,6 +67,8 @@ Driver::Driver(VendaroMobile &application) : m_application(application)
     if (!application.window() || !QTest::qWaitForWindowExposed(application.window()))
         fail("The application's window did not open");
     resize(largeScreen);
+    if (qEnvironmentVariable("VENDARO_POINTER") == "mouse")
+        m_pointer = Pointer::Mouse;
 }
 
 QString Driver::screen() const

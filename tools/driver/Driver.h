@@ -31,6 +31,7 @@ public:
     /// QGuiApplication is made.
     static void useOffscreen();
 
+    /// Taps with a finger, or with a mouse where VENDARO_POINTER is "mouse".
     explicit Driver(VendaroMobile &application);
 
     QQuickWindow &window() const { return *m_application.window(); }
