@@ -24,7 +24,7 @@ public:
     void readDevice();
     int device() const { return m_device; }
 
-    /// Does nothing during a run, and fails while any answer is awaited.
+    /// Does nothing during a run, and fails while another run awaits its answer.
     void start();
     /// The reply in flight is still written; then the run ends and the object deletes itself.
     void abandon();

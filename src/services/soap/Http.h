@@ -28,6 +28,7 @@ public:
 private:
     bool m_ended = false;
 };
+
 /// Why a download, an upload, a data file or a renumbering of the rows does not start while isBusy(): the
 /// late answer would find its rows written again, renumbered or sent twice.
 QString awaitedText();
