@@ -77,8 +77,8 @@ RowList {
             return 0
         const longest = column.longest !== "" ? column.longest
                       : column.holds === GridColumn.Digit ? "8"
-                      : column.holds === GridColumn.Amount ? "-1209876.5322"
-                      : column.holds === GridColumn.Code ? "123456789" : "00:00:00+03:00"
+                      : column.holds === GridColumn.Amount ? Theme.longestAmount
+                      : column.holds === GridColumn.Code ? Theme.longestCode : "00:00:00+03:00"
         return (column.bold ? boldType : smallType).advanceWidth(longest) + 2 * figurePadding
     }
 

@@ -56,7 +56,7 @@ ColumnLayout {
             }
             TextMetrics {
                 id: longest
-                text: "-1209876.5322"
+                text: Theme.longestAmount
                 font: shown.font
             }
             contentItem: PlainLabel {

@@ -41,4 +41,8 @@ QtObject {
     readonly property int rowHeight: 56
     readonly property int barHeight: 64
     readonly property real disabledOpacity: 0.4
+
+    // The longest figures that the company's data carries, for which their boxes keep room.
+    readonly property string longestAmount: "-1209876.5322"
+    readonly property string longestCode: "123456789"
 }

@@ -32,17 +32,22 @@ constexpr int tapsPerOuting = 50;
 const QChar fieldEnd(0x1f);
 const QChar rowEnd(0x1e);
 
+/// The maintenance screen may have dropped them.
+bool hasTables(std::initializer_list<const char *> tables)
+{
+    return std::ranges::all_of(tables, [](const char *table) {
+        return database().value("SELECT 1 FROM sqlite_master WHERE name = ?", {table}).toBool();
+    });
+}
+
 /// Every stored goods document and receipt, by type and code, and every customer who waits to be uploaded,
 /// by "K" and code, as their rows stand. The second field is 0 for what has not left the device. Whom a
 /// document is for is judged apart (Owners), as its customer may take another code.
 QHash<QString, QString> storedDocuments()
 {
     QHash<QString, QString> documents;
-    for (const char *table : {"Header", "StockTransactions", "TblTransactions", "Customers"}) {
-        // The maintenance screen may have dropped them.
-        if (!database().value("SELECT 1 FROM sqlite_master WHERE name = ?", {table}).toBool())
-            return documents;
-    }
+    if (!hasTables({"Header", "StockTransactions", "TblTransactions", "Customers"}))
+        return documents;
     database().forEach(R"(
         SELECT H.Type || ' ' || H.Code AS Document, H.Status, NULL, H.Dat, H.Tim, H.OutTime, H.Remarks,
                (SELECT group_concat(ItemCode || ':' || ifnull(QTY, '') || ':' || ifnull(Bonos, '') || ':' ||
@@ -69,26 +74,24 @@ QHash<QString, QString> storedDocuments()
 
 /// Every photograph, by "I" and file, with the number of its rows: its customer's new code makes no other
 /// photograph of it.
-QHash<QString, int> storedPhotographs();
+QHash<QString, int> storedPhotographs()
+{
+    QHash<QString, int> photographs;
+    if (!hasTables({"CustomerImages"}))
+        return photographs;
+    database().forEach("SELECT Img FROM CustomerImages", {},
+                       [&](const Row &row) { ++photographs["I " + valueText(row.value("Img"))]; });
+    return photographs;
+}
 
 /// Every customer code on the device.
 QSet<double> customerCodes()
 {
     QSet<double> codes;
-    if (database().value("SELECT 1 FROM sqlite_master WHERE name = 'Customers'").toBool())
+    if (hasTables({"Customers"}))
         database().forEach("SELECT Code FROM Customers", {},
                            [&](const Row &row) { codes.insert(row.number("Code")); });
     return codes;
-}
-
-QHash<QString, int> storedPhotographs()
-{
-    QHash<QString, int> photographs;
-    if (!database().value("SELECT 1 FROM sqlite_master WHERE name = 'CustomerImages'").toBool())
-        return photographs;
-    database().forEach("SELECT Img FROM CustomerImages", {},
-                       [&](const Row &row) { ++photographs["I " + valueText(row.value("Img"))]; });
-    return photographs;
 }
 
 /// Who each document, receipt and photograph is for, by customer code, and where each customer stands, by
@@ -105,10 +108,8 @@ struct Owners {
     static Owners now()
     {
         Owners owners;
-        for (const char *table : {"Header", "CustomerImages", "Customers"}) {
-            if (!database().value("SELECT 1 FROM sqlite_master WHERE name = ?", {table}).toBool())
-                return owners;
-        }
+        if (!hasTables({"Header", "CustomerImages", "Customers"}))
+            return owners;
         database().forEach(
             "SELECT Type || ' ' || Code AS Document, Customer FROM Header "
             "WHERE Type IN ('O', 'X', 'C', 'S', 'P')",

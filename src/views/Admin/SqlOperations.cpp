@@ -79,9 +79,10 @@ void SqlOperations::openCategories()
 bool SqlOperations::refusedWhileAwaited()
 {
     // A rebuild renumbers the rows, which the download follows by their rowid.
-    if (Http::isBusy())
+    const bool isAwaited = Http::isBusy();
+    if (isAwaited)
         show(Http::awaitedText());
-    return Http::isBusy();
+    return isAwaited;
 }
 
 void SqlOperations::show(const QString &text)
